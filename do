@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# merge-idle: the one entry point. ./do run | test | bench | build | fmt
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config clang-format
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+  libsqlite3-dev sqlite3 libssl-dev nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+BUILD_DIR=${BUILD_DIR:-build}
+
+ensure_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+  else
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Run: sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+build() {
+  ensure_packages
+  local werror=OFF
+  [ "${CI:-}" = "true" ] && werror=ON
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DMERGE_IDLE_WERROR=$werror -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  cmake --build "$BUILD_DIR"
+}
+
+run_game() {
+  build
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$BUILD_DIR/merge-idle" "$@"
+  fi
+  echo "No display found: playing a short scripted demo headless instead."
+  local dir
+  dir=$(mktemp -d)
+  exec "$BUILD_DIR/merge-idle" --headless --data-dir "$dir" --script data/demo.script "$@"
+}
+
+cmd=${1:-run}
+[ $# -gt 0 ] && shift
+case "$cmd" in
+  run) run_game "$@" ;;
+  build) build ;;
+  test)
+    build
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" "$@" ;;
+  bench)
+    build
+    for b in "$BUILD_DIR"/bench/bench_*; do [ -x "$b" ] && "$b" "$@"; done ;;
+  fmt)
+    git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs -r clang-format -i ;;
+  *)
+    echo "usage: ./do run|test|bench|build|fmt" >&2
+    exit 2 ;;
+esac

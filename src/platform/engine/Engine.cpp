@@ -1,0 +1,307 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Clock> clock) : _clock(std::move(clock)), _previous(g_current) {
+  g_current = this;
+}
+
+Engine::~Engine() {
+  while (!_roots.empty()) DestroyNow(_roots.back().get());
+  _templates.clear();
+  if (g_current == this) g_current = _previous;
+}
+
+Engine* Engine::Current() {
+  return g_current;
+}
+
+void Engine::Step(float dt) {
+  if (dt < 0) dt = 0;
+  _inFrame = true;
+  _time.frameCount++;
+  _time.unscaledDeltaTime = dt;
+  _time.unscaledTime += dt;
+  _time.deltaTime = std::min(dt, _time.maximumDeltaTime) * _time.timeScale;
+  _time.time += _time.deltaTime;
+  _clock->OnFrame(dt);
+  if (_inputPhase) _inputPhase();
+  RunStarts();
+  RunUpdates(false);
+  _routines.Step(_time);
+  RunUpdates(true);
+  RunDestroys();
+  _inFrame = false;
+  if (_drawPhase) _drawPhase();
+}
+
+GameObject* Engine::CreateGameObject(const std::string& name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(name);
+  GameObject* raw = object.get();
+  if (parent) {
+    raw->SetEngineRecursive(parent->_engine);
+    parent->AdoptChild(std::move(object));
+  } else {
+    raw->SetEngineRecursive(this);
+    AdoptRoot(std::move(object));
+  }
+  OnHierarchyChanged();
+  return raw;
+}
+
+GameObject* Engine::CreateTemplate(const std::string& name) {
+  auto object = std::make_unique<GameObject>(name);
+  object->_template = true;
+  object->SetEngineRecursive(this);
+  _templates.push_back(std::move(object));
+  return _templates.back().get();
+}
+
+std::unique_ptr<GameObject> Engine::Copy(const GameObject& original) {
+  auto copy = std::make_unique<GameObject>(original.name);
+  copy->tag = original.tag;
+  copy->_activeSelf = original._activeSelf;
+  copy->_transform.SetLocalPosition(original._transform.localPosition());
+  copy->_transform.SetLocalScale(original._transform.localScale());
+  copy->_transform.SetLocalRotation(original._transform.localRotation());
+  for (const auto& c : original._components) {
+    if (c->_destroying) continue;
+    if (!c->_cloner) {
+      Log::Error("Instantiate: a component of " + original.name + " cannot be copied");
+      continue;
+    }
+    auto cc = c->_cloner(*c);
+    cc->_gameObject = copy.get();
+    copy->_components.push_back(std::move(cc));
+  }
+  for (const auto& child : original._children) copy->AdoptChild(Copy(*child));
+  return copy;
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) {
+  auto copy = Copy(original);
+  GameObject* raw = copy.get();
+  bool intoTemplate = parent && parent->isTemplate();
+  raw->SetEngineRecursive(this);
+  if (parent)
+    parent->AdoptChild(std::move(copy));
+  else
+    AdoptRoot(std::move(copy));
+  OnHierarchyChanged();
+  if (!intoTemplate && raw->activeInHierarchy()) AwakeAndEnable(*raw);
+  return raw;
+}
+
+void Engine::Destroy(GameObject* object) {
+  if (!object || object->_destroyed) return;
+  object->_destroyed = true;
+  _destroyObjects.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+  if (!component || component->_destroying) return;
+  component->_destroying = true;
+  _destroyComponents.emplace_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (object) object->root()->_surviveSceneChange = true;
+}
+
+void Engine::UnloadScene() {
+  std::vector<GameObject*> doomed;
+  for (auto& r : _roots)
+    if (!r->_surviveSceneChange) doomed.push_back(r.get());
+  for (GameObject* o : doomed) DestroyNow(o);
+}
+
+GameObject* Engine::FindRoot(std::string_view name) const {
+  for (const auto& r : _roots)
+    if (r->name == name && !r->_destroyed) return r.get();
+  return nullptr;
+}
+
+std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* object) {
+  auto it = std::find_if(_roots.begin(), _roots.end(), [&](auto& r) { return r.get() == object; });
+  if (it == _roots.end()) return nullptr;
+  auto owned = std::move(*it);
+  _roots.erase(it);
+  return owned;
+}
+
+void Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
+  object->_parent = nullptr;
+  _roots.push_back(std::move(object));
+}
+
+void Engine::ActivateComponent(Component& c) {
+  if (c._destroying) return;
+  if (!c._awoken) {
+    c._awoken = true;
+    c.Awake();
+  }
+  if (c._enabled && !c._enableNotified && c.isActiveAndEnabled()) {
+    c._enableNotified = true;
+    c.OnEnable();
+  }
+  if (!c._started) _pendingStarts.emplace_back(&c);
+}
+
+void Engine::DeactivateComponent(Component& c) {
+  if (c._enableNotified) {
+    c._enableNotified = false;
+    c.OnDisable();
+  }
+}
+
+void Engine::AwakeAndEnable(GameObject& object) {
+  Ref<GameObject> self(&object);
+  for (size_t i = 0; i < object._components.size() && self && object.activeInHierarchy(); ++i)
+    ActivateComponent(*object._components[i]);
+  for (size_t i = 0; self && i < object._children.size(); ++i)
+    if (object._children[i]->activeInHierarchy()) AwakeAndEnable(*object._children[i]);
+}
+
+void Engine::Disable(GameObject& object) {
+  for (size_t i = 0; i < object._components.size(); ++i) {
+    Component& c = *object._components[i];
+    DeactivateComponent(c);
+    _routines.StopAll(&c);
+  }
+  for (size_t i = 0; i < object._children.size(); ++i)
+    if (object._children[i]->_activeSelf) Disable(*object._children[i]);
+}
+
+void Engine::OnActivated(GameObject& object) {
+  AwakeAndEnable(object);
+}
+
+void Engine::OnDeactivated(GameObject& object) {
+  Disable(object);
+}
+
+void Engine::OnComponentAdded(Component& component) {
+  OnHierarchyChanged();
+  if (component._gameObject->activeInHierarchy()) ActivateComponent(component);
+}
+
+void Engine::OnComponentEnabled(Component& component, bool enabled) {
+  if (!component._gameObject->activeInHierarchy()) return;
+  if (enabled)
+    ActivateComponent(component);
+  else
+    DeactivateComponent(component);
+}
+
+void Engine::RunStarts() {
+  std::vector<Ref<Component>> pending;
+  pending.swap(_pendingStarts);
+  for (size_t i = 0; i < pending.size(); ++i) {
+    Component* c = pending[i].get();
+    if (!c || c->_started) continue;
+    if (!c->isActiveAndEnabled()) {
+      _pendingStarts.push_back(pending[i]);
+      continue;
+    }
+    c->_started = true;
+    c->Start();
+  }
+}
+
+void Engine::RebuildUpdateList() {
+  _updateList.clear();
+  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    for (auto& c : o._components) _updateList.emplace_back(c.get());
+    for (auto& child : o._children) collect(*child);
+  };
+  for (auto& r : _roots) collect(*r);
+  _updateListVersion = _hierarchyVersion;
+}
+
+void Engine::RunUpdates(bool late) {
+  if (_updateListVersion != _hierarchyVersion) RebuildUpdateList();
+  for (size_t i = 0; i < _updateList.size(); ++i) {
+    Component* c = _updateList[i].get();
+    if (!c || !c->_started || !c->isActiveAndEnabled()) continue;
+    if (late)
+      c->LateUpdate();
+    else
+      c->Update();
+  }
+}
+
+void Engine::RunDestroys() {
+  while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
+    std::vector<Ref<Component>> components;
+    components.swap(_destroyComponents);
+    for (auto& c : components)
+      if (c) DestroyNow(c.get());
+    std::vector<Ref<GameObject>> objects;
+    objects.swap(_destroyObjects);
+    for (auto& o : objects)
+      if (o) DestroyNow(o.get());
+  }
+}
+
+void Engine::NotifyDestroy(GameObject& object) {
+  object._destroyed = true;
+  for (size_t i = 0; i < object._components.size(); ++i) {
+    Component& c = *object._components[i];
+    DeactivateComponent(c);
+    _routines.StopAll(&c);
+    if (c._awoken) c.OnDestroy();
+  }
+  for (size_t i = 0; i < object._children.size(); ++i) NotifyDestroy(*object._children[i]);
+}
+
+void Engine::DestroyNow(GameObject* object) {
+  NotifyDestroy(*object);
+  OnHierarchyChanged();
+  if (object->_parent)
+    object->_parent->ReleaseChild(object);
+  else
+    ReleaseRoot(object);
+}
+
+void Engine::DestroyNow(Component* component) {
+  DeactivateComponent(*component);
+  _routines.StopAll(component);
+  if (component->_awoken) component->OnDestroy();
+  auto& list = component->_gameObject->_components;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
+  OnHierarchyChanged();
+  if (it != list.end()) list.erase(it);
+}
+
+void Engine::ForEachComponent(const std::function<void(Component&)>& fn, bool includeInactive) {
+  std::vector<Ref<Component>> all;
+  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    for (auto& c : o._components) all.emplace_back(c.get());
+    for (auto& child : o._children) collect(*child);
+  };
+  for (auto& r : _roots) collect(*r);
+  for (auto& ref : all) {
+    Component* c = ref.get();
+    if (!c || c->_destroying || !c->_awoken) continue;
+    if (includeInactive || c->isActiveAndEnabled()) fn(*c);
+  }
+}
+
+void Engine::SendFocus(bool focus) {
+  ForEachComponent([&](Component& c) { c.OnApplicationFocus(focus); }, false);
+}
+
+void Engine::SendPause(bool pause) {
+  ForEachComponent([&](Component& c) { c.OnApplicationPause(pause); }, false);
+}
+
+void Engine::SendQuit() {
+  ForEachComponent([](Component& c) { c.OnApplicationQuit(); }, true);
+}
+
+}  // namespace engine

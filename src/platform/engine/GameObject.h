@@ -1,0 +1,149 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+class Engine;
+
+// A node of the scene: a name, a tag, an active flag, a parent, ordered children, a transform and
+// components. A GameObject owns its children and its components.
+class GameObject : public Object {
+ public:
+  explicit GameObject(std::string name = "GameObject");
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+
+  Transform& transform() { return _transform; }
+  const Transform& transform() const { return _transform; }
+  GameObject* parent() const { return _parent; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
+  GameObject* root();
+  // The direct child with this name, or a path of names joined by '/'.
+  GameObject* Find(std::string_view path) const;
+  int siblingIndex() const;
+  void SetSiblingIndex(int index);
+
+  bool activeSelf() const { return _activeSelf; }
+  bool activeInHierarchy() const;
+  // Activation cascades OnEnable / OnDisable through the hierarchy.
+  void SetActive(bool active);
+  // A template is kept out of the scene: never updated, only copied.
+  bool isTemplate() const;
+  bool isDestroyed() const { return _destroyed; }
+
+  // Moves this object under a new parent (null: a scene root), keeping its world position when
+  // asked. Not allowed for templates' parts or across the template/scene line.
+  void SetParent(GameObject* parent, bool worldPositionStays = true);
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+  Engine* engine() const { return _engine; }
+
+ private:
+  friend class Engine;
+  friend class Component;
+
+  Component* Attach(std::unique_ptr<Component> component);
+  void AdoptChild(std::unique_ptr<GameObject> child, int index = -1);
+  std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
+  void SetEngineRecursive(Engine* engine);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+  Transform _transform;
+  GameObject* _parent = nullptr;
+  std::vector<std::unique_ptr<GameObject>> _children;
+  std::vector<std::unique_ptr<Component>> _components;
+  Engine* _engine = nullptr;
+  bool _activeSelf = true;
+  bool _destroyed = false;
+  bool _template = false;
+  bool _surviveSceneChange = false;
+};
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  if constexpr (std::is_copy_constructible_v<T>) {
+    component->_cloner = [](const Component& c) -> std::unique_ptr<Component> {
+      return std::make_unique<T>(static_cast<const T&>(c));
+    };
+  }
+  return static_cast<T*>(Attach(std::move(component)));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : _components)
+    if (!c->_destroying)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (const auto& c : _components)
+    if (!c->_destroying)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  return out;
+}
+
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !_activeSelf) return;
+  for (auto* t : GetComponents<T>()) out.push_back(t);
+  for (const auto& child : _children) child->CollectInChildren(out, includeInactive);
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  CollectInChildren(out, includeInactive);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  auto all = GetComponentsInChildren<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const GameObject* o = this; o; o = o->_parent)
+    if (auto* t = o->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
+}
+
+}  // namespace engine
