@@ -5,9 +5,10 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
+uint64_t g_lastId = 0;
 }  // namespace
 
-Engine::Engine(std::unique_ptr<Clock> clock) : _clock(std::move(clock)), _previous(g_current) {
+Engine::Engine(std::unique_ptr<Clock> clock) : _clock(std::move(clock)), _previous(g_current), _id(++g_lastId) {
   g_current = this;
 }
 

@@ -23,6 +23,8 @@ class Engine {
 
   // The engine that components talk to (the most recently created live one).
   static Engine* Current();
+  // Tells engines apart over the life of the process (addresses can be reused).
+  uint64_t id() const { return _id; }
 
   // Runs one frame that lasted dt real seconds (capped at maximumDeltaTime).
   void Step(float dt);
@@ -109,6 +111,7 @@ class Engine {
   std::function<void()> _inputPhase;
   std::function<void()> _drawPhase;
   Engine* _previous = nullptr;
+  uint64_t _id;
 };
 
 // Shorthands for the current engine.
