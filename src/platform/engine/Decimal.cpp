@@ -322,7 +322,9 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
   return Finished(y, scale, b.IsNegative());
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return a + -b; }
+Decimal operator-(const Decimal& a, const Decimal& b) {
+  return a + -b;
+}
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
   return Finished(Product(MantissaOf(a), MantissaOf(b)), a.Scale() + b.Scale(),
@@ -356,7 +358,9 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
   return result ? *result : Saturated(negative);
 }
 
-bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
+bool operator==(const Decimal& a, const Decimal& b) {
+  return (a <=> b) == 0;
+}
 
 std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
   if (a.IsNegative() != b.IsNegative()) {
