@@ -4,10 +4,20 @@
 #include <utility>
 #include <vector>
 
+#include "core/AchievementType.h"
 #include "kit/BehaviourEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TypeName.h"
+
+class GameFieldController;
+class GameplayController;
+class ItemsController;
+class ShopController;
+
+// Feeds the achievements of the world's GameplayController; nothing when the world has none.
+void AchievementIncrementInWorld(const std::string& world, AchievementType type, int count,
+                                 bool isSetDirectly);
 
 // A per-world controller: registered under its world's name in a registry per type, so that
 // components of a world find their world's controllers and the controllers find each other.
@@ -29,6 +39,17 @@ class WorldControllerBase : public engine::Component {
   template <class TT>
   TT* GetController() const {
     return WorldControllerBase<TT>::GetInstance(world());
+  }
+
+  // The sibling controllers of the same world; null when the world has none.
+  GameFieldController* gameFieldController() const { return GetController<GameFieldController>(); }
+  GameplayController* gameplayController() const { return GetController<GameplayController>(); }
+  ItemsController* itemsController() const { return GetController<ItemsController>(); }
+  ShopController* shopController() const { return GetController<ShopController>(); }
+
+  // Adds `count` to the world's achievements of `type`, or sets them to it when `isSetDirectly`.
+  void AchievementIncrement(AchievementType type, int count, bool isSetDirectly) const {
+    AchievementIncrementInWorld(world(), type, count, isSetDirectly);
   }
 
   bool IsQuitting() const { return _isQuitting; }

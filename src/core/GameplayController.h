@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/Achievements.h"
+#include "core/Booster.h"
+#include "core/Leveling.h"
+#include "core/WorldControllerBase.h"
+#include "platform/engine/Event.h"
+
+class GameFieldController;
+class SaveableDecimal;
+class SaveableInt;
+
+// The economy state of one world: coins, experience and the level derived from it, the world's
+// boosters and achievements, and the crate timer that fills until a crate may drop.
+class GameplayController : public WorldControllerBase<GameplayController> {
+ public:
+  Leveling _leveling;
+  // Raised when the crate timer becomes full.
+  engine::Event<> OnBoxReady;
+  // Raised once after experience raised the level, by one level or more.
+  engine::Event<> OnNewLevel;
+  // Timer seconds added by one tap on the crate button.
+  float timePerClick = 1;
+  // Base time for one crate, in seconds.
+  float timeForBox = 10;
+  // The level cap: the highest level is MaxLevel - 1.
+  int MaxLevel = 35;
+  Achievements _achievements;
+  std::vector<Booster> _boosters;
+  // While true, the tutorial step gates the crate timer.
+  bool isCheckTutor = true;
+  // Raised on every tap on the crate button.
+  engine::Event<> OnBoxClicked;
+
+  // The crate timer in seconds; not persisted.
+  float TimerBox() const { return _timerBox; }
+  void SetTimerBox(float seconds) { _timerBox = seconds; }
+
+  // The world's persisted coin balance and experience total, loaded on first use.
+  SaveableDecimal& coins() const;
+  SaveableInt& exp() const;
+
+  int expTotal() const;
+  // The level reached with expTotal, counted from 0.
+  int levelCurrent() const;
+  // Experience gathered within the current level.
+  int expCurrent() const;
+  // Experience the current level needs.
+  int expNeeded() const;
+  // 0..1 within the current level; 1 at the highest level.
+  float expProgress() const;
+  bool IsMaxLevel() const;
+  Achievements& achievements() { return _achievements; }
+
+  // The crate time after the faster-crates booster and the permanent faster-crates boost.
+  float TimeForBoxCurrent() const;
+  float TimerBoxProgress() const;
+  // Whole seconds left on the crate timer, halves to even.
+  int TimerBoxRemainingInt() const;
+  bool IsBoxReady() const { return _timerBox <= 0; }
+
+  // The first booster of that type, or null.
+  Booster* GetBooster(BoosterType type);
+  const Booster* GetBooster(BoosterType type) const;
+  // The booster's value while it is active, otherwise 1.
+  float GetMultiplierCurrent(BoosterType type) const;
+
+  // A tap on the crate button.
+  void ClickBox();
+  void ResetTimer() { _timerBox = 0; }
+  int GetExpForLeveling(int level) const { return _leveling.GetExpForLeveling(level); }
+  // Adds experience; may raise the level (and OnNewLevel once). Ignored at the highest level.
+  void AddExp(int addExp);
+  void AddCoins(int amount);
+
+  void Awake() override;
+  void UpdateEverytime() override;
+
+ private:
+  void IncrementTimer();
+  int FreeSpaceCount() const;
+
+  float _timerBox = 0;
+  mutable std::shared_ptr<SaveableDecimal> _coins;
+  mutable std::shared_ptr<SaveableInt> _exp;
+  engine::Ref<GameFieldController> _gfc;
+};

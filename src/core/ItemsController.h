@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ItemGradeData.h"
+#include "core/WorldControllerBase.h"
+
+// The world's table of item grades and the two economy formulas: the base price of a grade and
+// the coins an item of a grade earns per production tick.
+class ItemsController : public WorldControllerBase<ItemsController> {
+ public:
+  std::vector<ItemGradeData> grades;
+  // Qualifiers of the 1st, 2nd and 3rd grade of a run of grades with the same name.
+  std::vector<std::string> subsets{"", "Rare", "Epic"};
+  // Price factor from one grade to the next.
+  float pricesGrowMultiplier = 2.75f;
+  // Coins per tick of grade 0.
+  int cpsBase = 2;
+  // Factor applied to the previous grade's coins per tick.
+  float cpsMultiplier = 2;
+  // First addend of the coins-per-tick recurrence, and its growth per grade.
+  float cpsAddBase = 1;
+  float cpsAddAddition = 1;
+
+  int GradesCount() const { return static_cast<int>(grades.size()); }
+  // The record of a grade; a grade past the table yields the last record.
+  const ItemGradeData& GetGradeData(int grade) const;
+  // The cost of the nearest anchor at or below the grade (grade 0 or an override grade),
+  // times pricesGrowMultiplier once per grade above it.
+  double GetPriceBase(int grade) const;
+  // Coins per tick of an item of that grade, before boosters and modifiers.
+  double GetCoinsPerTick(int grade) const;
+
+  void Awake() override;
+
+ private:
+  // Gives runs of equal names their qualifiers and stores the rounded derived prices.
+  void SetupGrades();
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+// The level curve: how much experience each level needs. Levels count from 0.
+class Leveling {
+ public:
+  // Experience needed for the first levels, one entry per level from level 0.
+  std::vector<int> _levelingRequirements{40, 46};
+  // Constant, linear and quadratic parts of the increase per level after the table.
+  int _levelingIncreasingBase = 28;
+  int _levelingIncreasingAdd = 8;
+  int _levelingIncreasingGrow = 1;
+
+  // Experience needed to pass from `level` to `level` + 1.
+  int GetExpForLeveling(int level) const;
+  // The level reached with a total of `expCurrent`, and the experience left over within it.
+  int CountLevelForExp(int expCurrent, int& expRemaining) const;
+  // Only the level reached with a total of `exp`.
+  int CountLevelForExp(int exp) const;
+  // Only the experience left over within the level reached with a total of `exp`.
+  int CountExpOnLevel(int exp) const;
+
+ private:
+  mutable std::unordered_map<int, int> _cache;
+};
