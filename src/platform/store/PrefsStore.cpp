@@ -163,13 +163,35 @@ bool PrefsStore::Save() {
 bool PrefsStore::CommitPendingIfDue(TimePoint now) {
   {
     std::lock_guard lock(_mutex);
-    if (_pending.empty() || now - _pendingSince < _options.flushDelay) return false;
+    if (_held || _pending.empty() || now - _pendingSince < _options.flushDelay) return false;
   }
   return CommitPending();
 }
 
+void PrefsStore::HoldCommits() {
+  std::lock_guard lock(_mutex);
+  _held = true;
+}
+
+bool PrefsStore::ReleaseCommits() {
+  {
+    std::lock_guard lock(_mutex);
+    _held = false;
+  }
+  return CommitPending();
+}
+
+void PrefsStore::DiscardPending() {
+  std::lock_guard lock(_mutex);
+  _pending.clear();
+}
+
 bool PrefsStore::CommitPending() {
   std::lock_guard commit(_commitMutex);
+  {
+    std::lock_guard lock(_mutex);
+    if (_held) return true;  // kept pending until ReleaseCommits
+  }
   if (!_database) {
     std::lock_guard lock(_mutex);
     if (_pending.empty()) return true;
@@ -209,7 +231,7 @@ void PrefsStore::RestorePending(const std::vector<PrefsChange>& changes) {
 void PrefsStore::FlushLoop() {
   std::unique_lock lock(_mutex);
   while (!_stopping) {
-    if (_pending.empty()) {
+    if (_pending.empty() || _held) {
       _wake.wait(lock);
     } else {
       _wake.wait_for(lock, _options.flushDelay - (_options.clock() - _pendingSince));

@@ -64,6 +64,13 @@ class PrefsStore {
   // Transactions committed to the file so far (none for a read-only snapshot).
   std::uint64_t CommitCount() const { return _database ? _database->CommitCount() : 0; }
 
+  // A scripted run holds its commits until it has ended well: while held, Save() and the
+  // background flush keep the changes pending. Release commits them; discard drops them so
+  // that nothing of a failed run reaches the file.
+  void HoldCommits();
+  bool ReleaseCommits();
+  void DiscardPending();
+
   // Every preference, sorted by key.
   std::vector<PrefsEntry> Entries() const;
 
@@ -95,6 +102,7 @@ class PrefsStore {
   std::set<std::string, std::less<>> _pending;
   TimePoint _pendingSince{};
   bool _stopping = false;
+  bool _held = false;
 
   std::mutex _commitMutex;  // one commit at a time; guards _database
   std::thread _flusher;

@@ -122,3 +122,31 @@ TEST_F(PrefsStoreFile, FailedFlushWaitsAnotherDelayBeforeRetrying) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PrefsStoreFile, HeldCommitsReachTheFileOnlyWhenReleased) {
+  auto store = Open();
+  store->HoldCommits();
+  store->SetInt("kept", 1);
+  EXPECT_TRUE(store->Save());
+  now = t0 + milliseconds(5000);
+  EXPECT_FALSE(store->CommitPendingIfDue(now));
+  EXPECT_TRUE(Stored().empty());
+  ASSERT_TRUE(store->ReleaseCommits());
+  EXPECT_EQ(Stored(), std::vector<std::string>{"kept|int|1"});
+}
+
+TEST_F(PrefsStoreFile, DiscardedChangesNeverReachTheFile) {
+  {
+    auto store = Open();
+    store->HoldCommits();
+    store->SetInt("lost", 1);
+    store->DiscardPending();
+  }
+  EXPECT_TRUE(Stored().empty());
+}
+
+}  // namespace
+}  // namespace engine

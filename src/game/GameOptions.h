@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/DateTime.h"
+
+// What the command line asked for.
+struct GameOptions {
+  bool headless = false;
+  std::string dataDir;  // empty: the default data folder
+  std::string script;   // headless: a script file, "-" for standard input, empty for none
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  std::optional<engine::DateTime> now;
+  std::string sceneFile;               // empty: data/scene.json next to the program
+  std::vector<std::string> prefsArgs;  // "prefs ..." arguments, when that command was given
+};
+
+// Parses the command line. Returns nullopt with exitCode set when the program should stop
+// (help, version, or an error already printed).
+std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode);
+
+// The data folder: --data-dir, else $XDG_DATA_HOME/merge-idle, else ~/.local/share/merge-idle.
+std::string ResolveDataDir(const std::string& requested);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/GameOptions.h"
+#include "game/ScriptCommand.h"
+#include "platform/engine/Engine.h"
+
+// The running game: the engine with its scene and clock, driven by a window or by a script.
+class GameSession {
+ public:
+  explicit GameSession(const GameOptions& options);
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Builds the scene; false with a message when the scene description cannot be used.
+  bool Build(std::string* error);
+
+  engine::Engine& engine() { return *_engine; }
+  void Frame(float dt) { _engine->Step(dt); }
+  // Runs frames at `fps` until `seconds` of frame time have passed.
+  void Advance(double seconds, int fps);
+  void SetFocus(bool focus) { _engine->SendFocus(focus); }
+  void SetPause(bool pause) { _engine->SendPause(pause); }
+  // Moves the UTC clock without running frames.
+  void MoveClock(double seconds);
+  // What a phone does when an app is closed: background first (focus loss, pause), then quit.
+  void GoToBackgroundAndQuit();
+
+  // Runs one script command; returns an error text, empty when it went well.
+  std::string Run(const ScriptCommand& command);
+  // The game state as one JSON object.
+  nlohmann::ordered_json Dump() const;
+
+ private:
+  GameOptions _options;
+  engine::ManualClock* _manualClock = nullptr;
+  std::unique_ptr<engine::Engine> _engine;
+  bool _quit = false;
+};
