@@ -18,13 +18,14 @@ class Booster {
   BoosterType Type() const { return _type; }
   // The multiplier while active.
   float Value() const { return _value; }
-  // The stored end of the current active period or cooldown; missing reads as now.
+  // The stored end of the current active period or cooldown, read once; missing reads as the
+  // moment of the read.
   engine::DateTime TimeNext() const;
   void SetTimeNext(engine::DateTime value);
-  // Whether the stored period is a cooldown; missing reads as true.
+  // Whether the stored period is a cooldown; missing reads as true (a cooldown is configured).
   bool isCooldown() const;
   void SetIsCooldown(bool value);
-  // The stored period lies ahead and is not a cooldown.
+  // The stored period lies ahead and is not a cooldown; never before Initialize.
   bool IsActive() const;
 
   const std::string& key() const { return _key; }
@@ -37,4 +38,6 @@ class Booster {
   std::string _key;
   std::string _keyTime;
   std::string _keyCooldown;
+  mutable bool _isTimeEndCached = false;
+  mutable engine::DateTime _timeEndCached;
 };

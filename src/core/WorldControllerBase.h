@@ -19,10 +19,16 @@ class ShopController;
 void AchievementIncrementInWorld(const std::string& world, AchievementType type, int count,
                                  bool isSetDirectly);
 
+// What every world controller offers whoever holds it, whatever its type: its registration.
+class AnyWorldController : public engine::Component {
+ public:
+  virtual void InstanceSet() = 0;
+};
+
 // A per-world controller: registered under its world's name in a registry per type, so that
 // components of a world find their world's controllers and the controllers find each other.
 template <class T>
-class WorldControllerBase : public engine::Component {
+class WorldControllerBase : public AnyWorldController {
  public:
   // The world name: the name of the parent object, or the object's own name without a parent.
   std::string world() const {
@@ -60,7 +66,7 @@ class WorldControllerBase : public engine::Component {
   // Called every frame while registered, also while the world is hidden.
   virtual void UpdateEverytime() {}
 
-  void InstanceSet();
+  void InstanceSet() override;
 
  private:
   using Registry = std::vector<std::pair<std::string, engine::Ref<T>>>;

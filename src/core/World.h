@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/WorldControllerBase.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
+
+// The root of one world's branch of the scene. Exactly one world is shown at a time; the others
+// stay loaded but inactive. A locked world is never entered: its coming-soon panel shows instead.
+class World : public WorldControllerBase<World> {
+ public:
+  // Raised with the world that becomes the one shown.
+  static inline engine::Event<World*> onWorldEnabled;
+
+  // The world cannot be entered.
+  bool isLocked = false;
+  // The world is shown at start.
+  bool isActiveByDefault = false;
+  // Music track of the world.
+  std::string musicName;
+
+  // Every live world, in the order they were created.
+  static std::vector<World*> worlds();
+  // Shows `w`, or its coming-soon panel when it is locked.
+  static void EnableWorld(World* w);
+  // The world shown; before the first switch, the first world created. Null without worlds.
+  static World* CurrentWorld();
+
+  // This world's reaction to a switch: it activates exactly when it is the one enabled.
+  void OnWorldEnabled(World* toEnable);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static void ShowComingSoon(World* w);
+  // Registers every world controller below, inactive ones included, before any of them runs.
+  void RegisterControllers();
+
+  static inline std::vector<engine::Ref<World>> _worlds;
+  static inline std::string _worldCurrent;
+  engine::EventToken _enabledToken = 0;
+  bool _isListed = false;
+};
