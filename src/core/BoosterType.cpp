@@ -1,0 +1,19 @@
+#include "core/BoosterType.h"
+
+std::string BoosterTypeName(BoosterType type) {
+  switch (type) {
+    case BoosterType::NONE:
+      return "NONE";
+    case BoosterType::CoinsPerSecond:
+      return "CoinsPerSecond";
+    case BoosterType::FasterCrates:
+      return "FasterCrates";
+    case BoosterType::MoreMystery:
+      return "MoreMystery";
+    case BoosterType::BetterCrates:
+      return "BetterCrates";
+    case BoosterType::Autoplay:
+      return "Autoplay";
+  }
+  return std::to_string(static_cast<int>(type));
+}
