@@ -1,0 +1,146 @@
+#include "core/GameplayController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/GameFieldController.h"
+#include "core/GlobalBoosterController.h"
+#include "core/TutorialController.h"
+#include "persistence/SaveableDecimal.h"
+#include "persistence/SaveableInt.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "services/StatisticsSender.h"
+
+SaveableDecimal& GameplayController::coins() const {
+  if (!_coins) _coins = std::make_shared<SaveableDecimal>(world() + "_coins");
+  return *_coins;
+}
+
+SaveableInt& GameplayController::exp() const {
+  if (!_exp) _exp = std::make_shared<SaveableInt>(world() + "_exp");
+  return *_exp;
+}
+
+int GameplayController::expTotal() const {
+  return exp().count();
+}
+
+int GameplayController::levelCurrent() const {
+  return _leveling.CountLevelForExp(expTotal());
+}
+
+int GameplayController::expCurrent() const {
+  return _leveling.CountExpOnLevel(expTotal());
+}
+
+int GameplayController::expNeeded() const {
+  return GetExpForLeveling(levelCurrent());
+}
+
+float GameplayController::expProgress() const {
+  if (IsMaxLevel()) return 1;
+  const int needed = expNeeded();
+  return needed > 0 ? static_cast<float>(expCurrent()) / static_cast<float>(needed) : 1;
+}
+
+bool GameplayController::IsMaxLevel() const {
+  return levelCurrent() >= MaxLevel - 1;
+}
+
+float GameplayController::TimeForBoxCurrent() const {
+  const GlobalBoosterController* global = GlobalBoosterController::instance();
+  const float permanent = global ? global->FasterCrates().ValueCurrent() : 1;
+  const float divisor = GetMultiplierCurrent(BoosterType::FasterCrates) * permanent;
+  // A factor of 0 or below is a configuration fault; the base time keeps the timer finite.
+  return divisor > 0 ? timeForBox / divisor : timeForBox;
+}
+
+float GameplayController::TimerBoxProgress() const {
+  const float t = TimeForBoxCurrent();
+  return t > 0 ? _timerBox / t : 1;
+}
+
+int GameplayController::TimerBoxRemainingInt() const {
+  return static_cast<int>(std::nearbyint(TimeForBoxCurrent() - _timerBox));
+}
+
+Booster* GameplayController::GetBooster(BoosterType type) {
+  auto found = std::find_if(_boosters.begin(), _boosters.end(),
+                            [type](const Booster& b) { return b.Type() == type; });
+  return found == _boosters.end() ? nullptr : &*found;
+}
+
+const Booster* GameplayController::GetBooster(BoosterType type) const {
+  return const_cast<GameplayController*>(this)->GetBooster(type);
+}
+
+float GameplayController::GetMultiplierCurrent(BoosterType type) const {
+  const Booster* booster = GetBooster(type);
+  return booster && booster->IsActive() ? booster->Value() : 1;
+}
+
+void GameplayController::ClickBox() {
+  if (!_gfc) return;
+  OnBoxClicked.Raise();
+  if (FreeSpaceCount() <= 0) return;
+  AchievementIncrement(AchievementType::tap_crate_times, 1, false);
+  _timerBox = std::min(_timerBox + timePerClick, TimeForBoxCurrent());
+}
+
+void GameplayController::AddExp(int addExp) {
+  if (IsMaxLevel()) return;
+  const int levelBefore = levelCurrent();
+  exp().Add(addExp);
+  const int level = levelCurrent();
+  if (level <= levelBefore) return;
+  engine::Log::Info("NEW LEVEL");
+  AchievementIncrement(AchievementType::reach_level, level, true);
+  OnNewLevel.Raise();
+  StatisticsSender::SubmitCustom("level_reached_" + world(), std::to_string(level + 1));
+}
+
+void GameplayController::AddCoins(int amount) {
+  coins().Add(engine::Decimal(amount));
+}
+
+void GameplayController::Awake() {
+  WorldControllerBase::Awake();
+  if (GetInstance(world()) != this) return;  // a duplicate, on its way out
+  coins();
+  exp();
+  _achievements.Init(world());
+  for (Booster& booster : _boosters) booster.Initialize(world());
+  _gfc = gameFieldController();
+}
+
+void GameplayController::UpdateEverytime() {
+  IncrementTimer();
+}
+
+void GameplayController::IncrementTimer() {
+  if (!_gfc) {
+    _gfc = gameFieldController();
+    return;
+  }
+  if (!gameObject()->activeInHierarchy()) return;
+  if (isCheckTutor) {
+    const int step = TutorialController::Step();
+    if (step > 12) {
+      isCheckTutor = false;
+    } else if (step < 5 || step == 11 || step == 12) {
+      return;
+    }
+  }
+  const float t = TimeForBoxCurrent();
+  if (t <= _timerBox || FreeSpaceCount() <= 0) return;
+  _timerBox += engine::Time::deltaTime();
+  if (_timerBox < t) return;
+  _timerBox = t;
+  OnBoxReady.Raise();
+}
+
+int GameplayController::FreeSpaceCount() const {
+  return _gfc ? _gfc->FreeSpaceCount() : 0;
+}
