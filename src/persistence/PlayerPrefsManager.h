@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/DateTime.h"
+#include "platform/store/PrefsStore.h"
+
+// The game's facade over the preference store: every key is stored with two underscores in
+// front ("tutorial_step" lives at "__tutorial_step"), and doubles, booleans and date-times are
+// kept in the store's three kinds. Callers always name the external key.
+class PlayerPrefsManager {
+ public:
+  static void SetInt(std::string_view key, int value);
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static void SetString(std::string_view key, const std::string& value);
+  static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+  static void SetFloat(std::string_view key, float value);
+  static float GetFloat(std::string_view key, float defaultValue = 0);
+  // Stored as text with up to 15 significant digits; text that does not parse reads as default.
+  static void SetDouble(std::string_view key, double value);
+  static double GetDouble(std::string_view key, double defaultValue = 0);
+  // Stored as 1 or 0; only a stored 1 reads as true.
+  static void SetBool(std::string_view key, bool value);
+  static bool GetBool(std::string_view key, bool defaultValue = false);
+  // Stored under key + "_dt" as the tick count in decimal text, without a time zone.
+  static void SetDateTime(std::string_view key, engine::DateTime value);
+  // The stored date-time, or the current UTC time of the engine's clock.
+  static engine::DateTime GetDateTime(std::string_view key);
+  // The stored date-time, or dtDefault when missing or unreadable (logged).
+  static engine::DateTime GetDateTime(std::string_view key, engine::DateTime dtDefault);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  // Writes every pending change to disk now.
+  static void Save();
+  // Progress is never wiped through the facade: this clears nothing.
+  static void DeleteAll() {}
+
+  // The store key of an external key.
+  static std::string StoredKey(std::string_view key);
+  // The store the game's preferences live in; null, with an error logged once, when none is open.
+  static engine::PrefsStore* Store();
+
+ private:
+  static constexpr std::string_view _prefix = "_";
+};
