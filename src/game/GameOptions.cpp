@@ -43,8 +43,8 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
     }
   }
   if (prefs->parsed()) {
+    options.prefsCommand = true;
     options.prefsArgs = prefs->remaining();
-    options.prefsArgs.insert(options.prefsArgs.begin(), "prefs");
   }
   if (!options.script.empty() && !options.headless) {
     std::cerr << "merge-idle: --script needs --headless\n";

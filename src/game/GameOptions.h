@@ -16,7 +16,8 @@ struct GameOptions {
   bool seedGiven = false;
   std::optional<engine::DateTime> now;
   std::string sceneFile;               // empty: data/scene.json next to the program
-  std::vector<std::string> prefsArgs;  // "prefs ..." arguments, when that command was given
+  bool prefsCommand = false;           // "merge-idle prefs ..." was asked for
+  std::vector<std::string> prefsArgs;  // the words after "prefs"
 };
 
 // Parses the command line. Returns nullopt with exitCode set when the program should stop
