@@ -1,0 +1,173 @@
+#include "core/BoxView.h"
+
+#include <algorithm>
+
+#include "core/AudioController.h"
+#include "core/ExtensionsGame.h"
+#include "core/GameFieldController.h"
+#include "core/GameplayController.h"
+#include "core/Item.h"
+#include "core/Place.h"
+#include "core/PopupController.h"
+#include "core/TagsExt.h"
+#include "kit/PoolManager.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+
+std::string BoxView::TypeName(BoxType type) {
+  switch (type) {
+    case BoxType::Box:
+      return "Box";
+    case BoxType::BoxGift:
+      return "BoxGift";
+    case BoxType::BoxMystery:
+      return "BoxMystery";
+    case BoxType::BoxShop:
+      return "BoxShop";
+    case BoxType::BoxRewardedVideo:
+      return "BoxRewardedVideo";
+    case BoxType::BetterBox:
+      return "BetterBox";
+  }
+  return std::to_string(static_cast<int>(type));
+}
+
+BoxView::BoxView(const BoxView& other)
+    : Placeable(other),
+      _boxType(other._boxType),
+      dropTime(other.dropTime),
+      _curveDrop(other._curveDrop),
+      dropHeight(other.dropHeight),
+      _sndSpawn(other._sndSpawn),
+      _sndUnpack(other._sndUnpack),
+      _particlesUnpackTemplate(other._particlesUnpackTemplate),
+      _grades(other._grades),
+      _timeShake(other._timeShake) {}
+
+bool BoxView::IsRandomBox() const {
+  return _boxType == BoxType::BoxGift || _boxType == BoxType::BoxMystery;
+}
+
+void BoxView::FindParts() {
+  _isPartsFound = true;
+  _animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
+  _sr = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+}
+
+void BoxView::Awake() {
+  if (!_isPartsFound) FindParts();
+}
+
+void BoxView::SetItemInside(int grade) {
+  _itemGradeInside = grade;
+  if (_boxType != BoxType::BetterBox || _grades.empty()) return;
+  if (!_isPartsFound) FindParts();
+  const int picture = std::clamp(grade, 0, static_cast<int>(_grades.size()) - 1);
+  if (_sr) _sr->sprite = _grades[picture];
+}
+
+void BoxView::Rest() {
+  transform().SetLocalPosition({});
+  _isDropNow = false;
+  ExtensionsGame::SetZLocal(transform(), Z_OFFSET);
+  SetOrderTop(false);
+}
+
+void BoxView::OnEnable() {
+  Rest();
+  _timerShake = engine::Random::Range(_timeShake * 0.25f, _timeShake);
+  PlaySound(_sndSpawn);
+}
+
+void BoxView::DropTo(Place* place) {
+  if (!place) return;
+  gameObject()->SetParent(place->gameObject(), false);
+  transform().SetLocalPosition({});
+  if (gameObject()->activeInHierarchy())
+    StartCoroutine(Dropping());
+  else
+    Rest();
+}
+
+engine::Routine BoxView::Dropping() {
+  _isDropNow = true;
+  SetOrderTop(true);
+  for (float timer = 0; timer <= dropTime; timer += engine::Time::deltaTime()) {
+    const float progress = dropTime > 0 ? timer / dropTime : 1;
+    const float h = std::clamp(dropHeight * _curveDrop.Evaluate(progress), 0.f, dropHeight);
+    transform().SetLocalPosition({0, h, 0});
+    co_yield engine::NextFrame{};
+  }
+  Rest();
+}
+
+void BoxView::Update() {
+  Placeable::Update();
+  _timerShake += engine::Time::deltaTime();
+  if (_timerShake <= _timeShake) return;
+  _timerShake = 0;
+  if (_animator) _animator->SetTrigger(kShakeTrigger);
+}
+
+void BoxView::OnClick() {
+  if (!_isDropNow) Open();
+}
+
+void BoxView::Open() {
+  if (_isOpened) return;
+  if (!TagsExt::IsPlace(gameObject()->parent())) {
+    engine::Log::Error("This box " + gameObject()->name + " " + TypeName(_boxType) +
+                       " is not placed!!");
+    return;
+  }
+  if (IsRandomBox()) {
+    engine::Ref<BoxView> self(this);
+    if (PopupController* popups = PopupController::instance())
+      popups->ShowMysteryBoxPopup(this, [self](int grade) {
+        if (self) self->UnboxItem(grade);
+      });
+    AchievementIncrementInWorld(world(), AchievementType::open_mystery_boxes, 1, false);
+    return;
+  }
+  UnboxItem(_itemGradeInside);
+  PlaySound(_sndUnpack);
+  AchievementIncrementInWorld(world(), AchievementType::open_crates, 1, false);
+}
+
+void BoxView::UnboxItem(int grade) {
+  GameFieldController* field = gameField();
+  engine::GameObject* placeObject = gameObject()->parent();
+  if (_isOpened || !field || !TagsExt::IsPlace(placeObject)) return;
+  _isOpened = true;
+  Item* item = field->SpawnItemAtPlace(placeObject->transform(), grade);
+  AddExpByOpen(grade, item);
+  if (_particlesUnpackTemplate) {
+    if (engine::GameObject* particles = PoolManager::Get(*_particlesUnpackTemplate)) {
+      particles->transform().SetPosition(transform().position());
+      particles->SetActive(true);
+    }
+  }
+  gameObject()->engine()->Destroy(gameObject());
+}
+
+bool BoxView::GivesExpByOpen() const {
+  return _boxType == BoxType::BoxGift || _boxType == BoxType::BoxMystery ||
+         _boxType == BoxType::BoxShop || _boxType == BoxType::BoxRewardedVideo;
+}
+
+void BoxView::AddExpByOpen(int grade, Item* item) {
+  if (!GivesExpByOpen()) return;
+  if (GameplayController* gameplay = GameplayController::GetInstance(world()))
+    gameplay->AddExp(GetExpBonus(grade));
+  if (item) item->SpawnAddexpEffect();
+}
+
+int BoxView::GetExpBonus(int gradeOpened) {
+  return std::max(1, gradeOpened * (gradeOpened + 1) / 2);
+}
+
+void BoxView::PlaySound(const engine::AudioClip& clip) {
+  if (clip.name.empty()) return;
+  if (AudioController* audio = AudioController::instance()) audio->PlaySound(clip, 1, 1);
+}

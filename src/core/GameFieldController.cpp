@@ -1,0 +1,333 @@
+#include "core/GameFieldController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "core/GameplayController.h"
+#include "core/GlobalBoosterController.h"
+#include "core/Item.h"
+#include "core/ItemsController.h"
+#include "core/Place.h"
+#include "core/PopupController.h"
+#include "core/ShopController.h"
+#include "core/TutorialController.h"
+#include "kit/Coroutines.h"
+#include "persistence/PlayerPrefsManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+#include "services/NetworkStatsSender.h"
+
+namespace {
+
+bool IsGone(const engine::Ref<Item>& item) {
+  return !item || item->gameObject()->isDestroyed();
+}
+
+int LiveChildCount(const engine::GameObject& object) {
+  return static_cast<int>(std::count_if(object.children().begin(), object.children().end(),
+                                        [](const auto& c) { return !c->isDestroyed(); }));
+}
+
+}  // namespace
+
+std::string GameFieldController::MaxGradeKey() const {
+  return "max_grade_" + world();
+}
+
+int GameFieldController::MaxItemGradeMerged() const {
+  return PlayerPrefsManager::GetInt(MaxGradeKey(), 0);
+}
+
+void GameFieldController::SetMaxItemGradeMerged(int grade) {
+  PlayerPrefsManager::SetInt(MaxGradeKey(), grade);
+}
+
+int GameFieldController::PlacesTarget() const {
+  const GameplayController* gameplay = gameplayController();
+  return defaultPlacesCount + (gameplay ? gameplay->levelCurrent() : 0);
+}
+
+int GameFieldController::FreeSpaceCount() const {
+  const auto taken = std::count_if(Places.begin(), Places.end(),
+                                   [](const engine::Ref<Place>& p) { return p && !p->IsEmpty(); });
+  return static_cast<int>(Places.size() - taken);
+}
+
+int GameFieldController::MaxItemGradeOnField() const {
+  int best = 0;
+  for (const auto& item : Items)
+    if (!IsGone(item)) best = std::max(best, item->Grade());
+  return best;
+}
+
+GameFieldController::MinMaxPositions GameFieldController::GetMinMaxPositions() const {
+  engine::Vec2 low{}, high{};
+  bool first = true;
+  for (const auto& place : Places) {
+    if (!place) continue;
+    const engine::Vec3 p = place->transform().position();
+    low = first ? p.xy() : engine::Vec2{std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = first ? p.xy() : engine::Vec2{std::max(high.x, p.x), std::max(high.y, p.y)};
+    first = false;
+  }
+  const engine::Vec2 half = (Aligner ? Aligner->Spacing() : engine::Vec2{}) * 0.5f;
+  return {low - half, high + half};
+}
+
+void GameFieldController::SpawnPlaces(int count) {
+  for (int i = 0; i < count; ++i) AddPlace(false);
+  if (Aligner) Aligner->Align();
+}
+
+Place* GameFieldController::AddPlace(bool isAlignAfter) {
+  if (!_placeTemplate) {
+    engine::Log::Error("Can't spawn place. No place template in world " + world());
+    return nullptr;
+  }
+  const std::string name = "Place_" + world() + "_" + std::to_string(LiveChildCount(*gameObject()));
+  engine::GameObject* copy =
+      gameObject()->engine()->Instantiate(*_placeTemplate->gameObject(), gameObject());
+  copy->name = name;
+  copy->SetActive(true);
+  Place* place = copy->GetComponent<Place>();
+  Places.emplace_back(place);
+  if (isAlignAfter && Aligner) Aligner->Align();
+  OnFieldChanged.Raise();
+  return place;
+}
+
+Item* GameFieldController::SpawnItemAtPlace(engine::Transform& place, int grade) {
+  if (!_itemTemplate) {
+    engine::Log::Error("Can't spawn item. No item template in world " + world());
+    return nullptr;
+  }
+  engine::GameObject* placeObject = place.gameObject();
+  engine::GameObject* copy =
+      gameObject()->engine()->Instantiate(*_itemTemplate->gameObject(), placeObject);
+  copy->transform().SetPosition(place.position());
+  copy->SetActive(true);
+  Item* item = copy->GetComponent<Item>();
+  item->SetParent(placeObject);
+  if (grade >= 0) item->SetGrade(grade);
+  Items.emplace_back(item);
+  OnFieldChanged.Raise();
+  engine::Ref<GameFieldController> self(this);
+  Coroutines::ActionDelayed([self] {
+    if (self) self->CheckStuck();
+  });
+  return item;
+}
+
+Place* GameFieldController::GetRandomFreePlace() const {
+  const int n = static_cast<int>(Places.size());
+  if (n == 0) return nullptr;
+  const int start = engine::Random::Range(0, n);
+  for (int step = 0; step <= n; ++step) {
+    Place* place = Places[(start + step) % n].get();
+    if (place && place->IsEmpty()) return place;
+  }
+  return nullptr;
+}
+
+const BoxView* GameFieldController::BoxTemplate(BoxView::BoxType boxType) const {
+  for (const auto& box : _boxTemplates)
+    if (box && box->boxType() == boxType) return box.get();
+  return nullptr;
+}
+
+BoxView* GameFieldController::SpawnBox(BoxView::BoxType boxType, int grade, Place* place) {
+  if (!place) place = GetRandomFreePlace();
+  const int step = TutorialController::Step();
+  const bool isHeldByTutorial =
+      (step == 11 || step == 12) &&
+      (boxType == BoxView::BoxType::Box || boxType == BoxView::BoxType::BoxMystery);
+  if (isHeldByTutorial || !place) return nullptr;
+  const BoxView* boxTemplate = BoxTemplate(boxType);
+  if (!boxTemplate) {
+    engine::Log::Info("Can't spawn box. No type " + BoxView::TypeName(boxType));
+    return nullptr;
+  }
+  engine::GameObject* copy =
+      gameObject()->engine()->Instantiate(*boxTemplate->gameObject(), place->gameObject());
+  BoxView* box = copy->GetComponent<BoxView>();
+  box->SetItemInside(grade);
+  copy->SetActive(true);
+  box->DropTo(place);
+  return box;
+}
+
+Place* GameFieldController::TutorialPlace() const {
+  for (size_t index : {1u, 2u})
+    if (index < Places.size() && Places[index] && Places[index]->IsEmpty())
+      return Places[index].get();
+  return GetRandomFreePlace();
+}
+
+bool GameFieldController::IsMysteryDrop() const {
+  const ShopController* shop = shopController();
+  if (!shop || !shop->IsRandomBoxesAvailable()) return false;
+  const GlobalBoosterController* global = GlobalBoosterController::instance();
+  const GameplayController* gameplay = gameplayController();
+  const Booster* booster = gameplay ? gameplay->GetBooster(BoosterType::MoreMystery) : nullptr;
+  const float chance = boxMysteryDropChance * (global ? global->MoreMystery().ValueCurrent() : 1) *
+                       (booster ? booster->Value() : 1);
+  return engine::Random::Value() < chance;
+}
+
+int GameFieldController::BetterCratesGrade() const {
+  const GlobalBoosterController* global = GlobalBoosterController::instance();
+  if (!global) return 0;
+  return (global->BetterCrates().ValueCurrent() >= 1 ? 1 : 0) + global->SpecOfferBetterCrates();
+}
+
+BoxView* GameFieldController::SpawnBoxRandom() {
+  if (TutorialController::Step() < 5) return SpawnBox(BoxView::BoxType::Box, 0, TutorialPlace());
+  if (IsMysteryDrop()) return SpawnBox(BoxView::BoxType::BoxMystery, 0, nullptr);
+  const int grade = BetterCratesGrade();
+  const auto type = grade > 0 ? BoxView::BoxType::BetterBox : BoxView::BoxType::Box;
+  return SpawnBox(type, grade, nullptr);
+}
+
+int GameFieldController::GetGradeRandomBox() const {
+  const ShopController* shop = shopController();
+  const int maxGrade = shop ? shop->MaxAvailableGrade() : 1;
+  const float a = std::clamp(boxMysteryChanceCurve.Evaluate(engine::Random::Value()), 0.f, 1.f);
+  return static_cast<int>(std::nearbyint(1 + (maxGrade - 1) * static_cast<double>(a)));
+}
+
+void GameFieldController::MergeItems(Item* dropped, Item* dropTo) {
+  if (!dropped || !dropTo) {
+    engine::Log::Info("Can't merge - one item is null");
+    return;
+  }
+  const ItemsController* items = itemsController();
+  if (!items || dropped->Grade() >= items->GradesCount() - 1) {
+    engine::Log::Info("Can't merge - MAX GRADE!");
+    return;
+  }
+  dropTo->Upgrade();
+  std::erase_if(Items, [dropped](const engine::Ref<Item>& i) { return i == dropped; });
+  dropped->Dispose();
+  const int grade = dropTo->Grade();
+  if (GameplayController* gameplay = gameplayController()) gameplay->AddExp(grade);
+  if (grade > MaxItemGradeMerged()) {
+    SetMaxItemGradeMerged(grade);
+    OnNewItemUnlocked.Raise();
+    AchievementIncrement(AchievementType::discover_gems, grade + 1, true);
+  }
+  OnFieldChanged.Raise();
+  NetworkStatsSender::SubmitScoreCooldown(1, true);
+  AchievementIncrement(AchievementType::merge_times, 1, false);
+  PlayMergeSound();
+}
+
+void GameFieldController::PlayMergeSound() {
+  const float now = engine::Time::time();
+  mergeCounter = now - timeLastMerge < _mergeSoundCooldown ? mergeCounter + 1 : 0;
+  timeLastMerge = now;
+  if (_soundsMerge.empty()) return;
+  const int last = static_cast<int>(_soundsMerge.size()) - 1;
+  const int index = std::clamp(mergeCounter - _changeSoundAfter, 0, last);
+  if (AudioController* audio = AudioController::instance()) audio->PlaySound(_soundsMerge[index]);
+}
+
+void GameFieldController::OnItemMoved() {
+  OnFieldChanged.Raise();
+}
+
+bool GameFieldController::CheckStuck() {
+  std::map<int, int> gradeCounts;
+  for (const auto& place : Places) {
+    if (!place) continue;
+    if (place->IsEmpty() || place->HasBox()) return false;
+    if (const Item* item = place->GetItem(); item && ++gradeCounts[item->Grade()] > 1) return false;
+  }
+  if (gradeCounts.empty()) return false;
+  const int lowest = gradeCounts.begin()->first;
+  const ItemsController* items = itemsController();
+  if (items && lowest >= items->GradesCount() - 1) return false;
+  for (const auto& item : Items)
+    if (!IsGone(item) && item->Grade() == lowest) item->Upgrade();
+  return true;
+}
+
+void GameFieldController::CacheItemResync() {
+  for (auto it = Items.end(); it != Items.begin();) {
+    --it;
+    if (!IsGone(*it)) continue;
+    engine::Log::Info("ItemCache: Remove wrong item");
+    it = Items.erase(it);
+  }
+  for (const auto& place : Places) {
+    Item* item = place ? place->GetItem() : nullptr;
+    if (!item || std::find(Items.begin(), Items.end(), item) != Items.end()) continue;
+    Items.emplace_back(item);
+    engine::Log::Info("ItemCache: Add missing item");
+  }
+}
+
+void GameFieldController::SyncPlacesCount(bool isShowPopup) {
+  for (int round = 0; round < kMaxSyncRounds; ++round) {
+    const int count = static_cast<int>(Places.size());
+    const int target = PlacesTarget();
+    if (count == target) return;
+    if (count > target) {
+      if (Places.back()) gameObject()->engine()->Destroy(Places.back()->gameObject());
+      Places.pop_back();
+      engine::Log::Info("Remove 1 place");
+      continue;
+    }
+    engine::Log::Info("Spawn additional place");
+    const size_t before = Places.size();
+    SpawnPlaces(1);
+    if (Places.size() == before) break;
+    if (isShowPopup)
+      if (PopupController* popups = PopupController::instance()) popups->ShowLevelUpPopup();
+  }
+  engine::Log::Error("Error in places generation");
+}
+
+void GameFieldController::OnLevelUp() {
+  engine::Log::Info("OnLevelUp. Needed places: " + std::to_string(PlacesTarget()) + "   " +
+                    std::to_string(Places.size()));
+  SyncPlacesCount(true);
+  if (Aligner) Aligner->Align();
+}
+
+void GameFieldController::Awake() {
+  WorldControllerBase::Awake();
+  Aligner = GetComponent<GameFieldAligner>();
+}
+
+void GameFieldController::Start() {
+  if (GameplayController* gameplay = gameplayController()) {
+    _levelSource = gameplay;
+    engine::Ref<GameFieldController> self(this);
+    _newLevelToken = gameplay->OnNewLevel.Subscribe([self] {
+      if (self) self->OnLevelUp();
+    });
+  }
+  SpawnPlaces(defaultPlacesCount);
+  isLoaded = true;
+}
+
+void GameFieldController::OnEnable() {
+  if (isLoaded && engine::Time::unscaledTime() > kResyncAfterStart) CacheItemResync();
+}
+
+void GameFieldController::Update() {
+  GameplayController* gameplay = gameplayController();
+  if (!gameplay) return;
+  const float timeForBox = gameplay->TimeForBoxCurrent();
+  if (timeForBox <= 0 || gameplay->TimerBox() / timeForBox < 1 || FreeSpaceCount() <= 0) return;
+  SpawnBoxRandom();
+  gameplay->SetTimerBox(0);
+}
+
+void GameFieldController::OnDestroy() {
+  WorldControllerBase::OnDestroy();
+  if (_levelSource) _levelSource->OnNewLevel.Unsubscribe(_newLevelToken);
+}

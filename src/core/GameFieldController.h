@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/AudioController.h"
+#include "core/BoxView.h"
+#include "core/GameFieldAligner.h"
+#include "core/WorldControllerBase.h"
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
+
+class GameplayController;
+class Item;
+class Place;
+
+// The world's field: its places (a grid that grows with the level), the items on them, the
+// crates the timer drops, the merging of two items of one grade into one of the next, and the
+// rescue of a full field with nothing left to merge. Places, items and crates are copies of the
+// templates below, made children of this object (places) and of the places (the rest).
+class GameFieldController : public WorldControllerBase<GameFieldController> {
+ public:
+  struct MinMaxPositions {
+    engine::Vec2 min;
+    engine::Vec2 max;
+  };
+
+  static constexpr int kMaxSyncRounds = 1001;
+  // The item cache is repaired on re-activation only this long after the app started.
+  static constexpr float kResyncAfterStart = 5;
+
+  // Scene settings.
+  int defaultPlacesCount = 6;
+  engine::Ref<Place> _placeTemplate;
+  engine::Ref<Item> _itemTemplate;
+  // One crate template per crate type.
+  std::vector<engine::Ref<BoxView>> _boxTemplates;
+  float boxMysteryDropChance = 0.1f;
+  // Shapes the grade drawn for a mystery crate: [0, 1] to [0, 1].
+  engine::AnimationCurve boxMysteryChanceCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  // Merge sounds, from plain to most excited.
+  std::vector<AudioController::SoundData> _soundsMerge;
+  int _changeSoundAfter = 2;
+  float _mergeSoundCooldown = 3;
+
+  engine::Ref<GameFieldAligner> Aligner;
+  // Raised when places or items change.
+  engine::Event<> OnFieldChanged;
+  // Raised when a merge produces a grade above every grade merged before.
+  engine::Event<> OnNewItemUnlocked;
+  std::vector<engine::Ref<Place>> Places;
+  std::vector<engine::Ref<Item>> Items;
+  bool isLoaded = false;
+  float timeLastMerge = 0;
+  int mergeCounter = 0;
+
+  // The highest grade ever produced by a merge in this world (stored).
+  int MaxItemGradeMerged() const;
+  void SetMaxItemGradeMerged(int grade);
+  // Places wanted at the current level: defaultPlacesCount + the level.
+  int PlacesTarget() const;
+  int FreeSpaceCount() const;
+  int MaxItemGradeOnField() const;
+  // The field's extent, widened by half the spacing on each side.
+  MinMaxPositions GetMinMaxPositions() const;
+
+  void SpawnPlaces(int count);
+  Place* AddPlace(bool isAlignAfter);
+  // A new item on the place; a grade below 0 leaves the grade to the caller.
+  Item* SpawnItemAtPlace(engine::Transform& place, int grade);
+  // A crate of the type holding `grade`, on `place` or a random free place; null when none.
+  BoxView* SpawnBox(BoxView::BoxType boxType, int grade, Place* place);
+  // The crate the timer drops.
+  BoxView* SpawnBoxRandom();
+  // The grade of a mystery crate's item.
+  int GetGradeRandomBox() const;
+  // Merges `dropped` into `dropTo`; the callers check that the grades are equal.
+  void MergeItems(Item* dropped, Item* dropTo);
+  void OnItemMoved();
+  // Upgrades the lowest items of a full field on which nothing can merge; true when it did.
+  bool CheckStuck();
+  // Repairs Items against the places.
+  void CacheItemResync();
+  // Adds or removes places until there are PlacesTarget of them.
+  void SyncPlacesCount(bool isShowPopup);
+  // Walks the places from a random one, wrapping, and returns the first empty one, or null.
+  Place* GetRandomFreePlace() const;
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void OnLevelUp();
+  Place* TutorialPlace() const;
+  int BetterCratesGrade() const;
+  bool IsMysteryDrop() const;
+  const BoxView* BoxTemplate(BoxView::BoxType boxType) const;
+  void PlayMergeSound();
+  std::string MaxGradeKey() const;
+
+  engine::Ref<GameplayController> _levelSource;
+  engine::EventToken _newLevelToken = 0;
+};

@@ -1,0 +1,104 @@
+#include "core/Place.h"
+
+#include "core/BoxView.h"
+#include "core/GameFieldController.h"
+#include "core/Item.h"
+#include "core/Tags.h"
+
+Place::Place(const Place& other) : WorldDependentItem(other) {
+  _gf = nullptr;
+}
+
+void Place::Awake() {
+  _highlight = gameObject()->Find(kHighlightName);
+}
+
+void Place::Start() {
+  engine::Ref<Place> self(this);
+  _dragToken = Item::OnItemDrag.Subscribe([self](Item* item, bool isDrag) {
+    if (self) self->OnItemDrag(item, isDrag);
+  });
+  _isDragSubscribed = true;
+}
+
+void Place::OnDestroy() {
+  if (_isDragSubscribed) Item::OnItemDrag.Unsubscribe(_dragToken);
+  _isDragSubscribed = false;
+}
+
+engine::GameObject* Place::ChildTagged(std::string_view tag) const {
+  for (const auto& child : gameObject()->children())
+    if (child->tag == tag && !child->isDestroyed()) return child.get();
+  return nullptr;
+}
+
+bool Place::HasItem() const {
+  return ChildTagged(Tags::Item) != nullptr;
+}
+
+bool Place::HasBox() const {
+  return ChildTagged(Tags::Box) != nullptr;
+}
+
+bool Place::IsEmpty() const {
+  return !HasItem() && !HasBox();
+}
+
+Item* Place::GetItem() const {
+  engine::GameObject* child = ChildTagged(Tags::Item);
+  return child ? child->GetComponent<Item>() : nullptr;
+}
+
+BoxView* Place::GetBox() const {
+  engine::GameObject* child = ChildTagged(Tags::Box);
+  return child ? child->GetComponent<BoxView>() : nullptr;
+}
+
+Placeable* Place::GetPlaceable() const {
+  for (const auto& child : gameObject()->children()) {
+    if (child->isDestroyed() || (child->tag != Tags::Item && child->tag != Tags::Box)) continue;
+    return child->GetComponent<Placeable>();
+  }
+  return nullptr;
+}
+
+void Place::DropItem(Placeable* droppedPlaceable) {
+  if (!droppedPlaceable) return;
+  Placeable* current = GetPlaceable();
+  if (current == droppedPlaceable) {
+    droppedPlaceable->Return();
+    return;
+  }
+  GameFieldController* field = gameField();
+  Item* mine = GetItem();
+  auto* droppedItem = dynamic_cast<Item*>(droppedPlaceable);
+  if (mine && droppedItem && droppedItem->Grade() == mine->Grade()) {
+    if (field) {
+      field->MergeItems(droppedItem, mine);
+      field->OnItemMoved();
+    }
+    return;
+  }
+  if (current) current->SetParent(droppedPlaceable->gameObject()->parent());
+  droppedPlaceable->SetParent(gameObject());
+  if (field) field->OnItemMoved();
+}
+
+void Place::Dispose() {
+  if (Item* item = GetItem()) item->Dispose();
+  gameObject()->engine()->Destroy(gameObject());
+}
+
+void Place::OnPointerClick() {
+  if (BoxView* box = GetBox()) box->OnClick();
+}
+
+void Place::OnItemDrag(Item* item, bool isDrag) {
+  if (!_highlight || !gameObject()->activeInHierarchy()) return;
+  if (!isDrag) {
+    _highlight->SetActive(false);
+    return;
+  }
+  Item* mine = GetItem();
+  if (mine && item && mine != item && mine->Grade() == item->Grade()) _highlight->SetActive(true);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/WorldDependentItem.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
+
+class BoxView;
+class Item;
+class Placeable;
+
+// A cell of the field. It holds at most one placeable, a child object tagged "Item" or "Box",
+// and takes the drops of dragged items: a move, a swap or a merge. A child named "Highlight"
+// is shown while a dragged item could merge with this place's item.
+class Place : public WorldDependentItem {
+ public:
+  static constexpr const char* kHighlightName = "Highlight";
+
+  Place() = default;
+  // A copy finds its own parts when it is created.
+  Place(const Place& other);
+
+  bool HasItem() const;
+  bool HasBox() const;
+  // Neither an item nor a crate stands here.
+  bool IsEmpty() const;
+  Item* GetItem() const;
+  BoxView* GetBox() const;
+  Placeable* GetPlaceable() const;
+  engine::GameObject* highlight() const { return _highlight.get(); }
+
+  // Takes a dropped placeable: it glides back when it is this place's own, merges with an item of
+  // the same grade, or moves here, sending what stood here to where it came from.
+  void DropItem(Placeable* droppedPlaceable);
+  // Destroys the item on the place and the place itself (a crate on it goes with the place).
+  void Dispose();
+
+  // Pointer handler: a tap anywhere on the cell opens the crate on it.
+  void OnPointerClick();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  // The first live child with the tag, or null.
+  engine::GameObject* ChildTagged(std::string_view tag) const;
+  void OnItemDrag(Item* item, bool isDrag);
+
+  engine::Ref<engine::GameObject> _highlight;
+  engine::EventToken _dragToken = 0;
+  bool _isDragSubscribed = false;
+};

@@ -1,0 +1,116 @@
+#include "support/WorldFixture.h"
+
+#include "core/GameFieldAligner.h"
+#include "core/GameFieldController.h"
+#include "core/GameplayController.h"
+#include "core/Item.h"
+#include "core/ItemsController.h"
+#include "core/Place.h"
+#include "core/ShopController.h"
+#include "core/SpriteSortingOrderSetter.h"
+#include "core/Tags.h"
+#include "core/TutorialController.h"
+#include "kit/BehaviourEvents.h"
+#include "kit/PoolManager.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace testing_support {
+namespace {
+
+constexpr BoxView::BoxType kBoxTypes[] = {
+    BoxView::BoxType::Box,     BoxView::BoxType::BoxGift,          BoxView::BoxType::BoxMystery,
+    BoxView::BoxType::BoxShop, BoxView::BoxType::BoxRewardedVideo, BoxView::BoxType::BetterBox};
+
+void AddPicture(engine::GameObject& object, int order) {
+  object.AddComponent<engine::SpriteRenderer>()->sortingOrder = order;
+  object.AddComponent<SpriteSortingOrderSetter>();
+}
+
+}  // namespace
+
+WorldFixture::WorldFixture() : store(engine::PrefsStore::OpenInMemory()) {
+  engine::PrefsStore::SetCurrent(store.get());
+  SetTutorialStep(15);
+  BehaviourEvents::instance();
+  BuildTemplates();
+  world = engine.CreateGameObject("World1");
+  world->SetActive(false);
+  gameplay = engine.CreateGameObject("Gameplay", world)->AddComponent<GameplayController>();
+  items = engine.CreateGameObject("Items", world)->AddComponent<ItemsController>();
+  for (int g = 0; g < kGrades; ++g) items->grades.push_back({"Gem" + std::to_string(g)});
+  engine.CreateGameObject("Shop", world)->AddComponent<ShopController>();
+  engine::GameObject* fieldObject = engine.CreateGameObject("Field", world);
+  fieldObject->AddComponent<GameFieldAligner>()->spacing = {2, 2};
+  field = fieldObject->AddComponent<GameFieldController>();
+  field->_placeTemplate = placeTemplate->GetComponent<Place>();
+  field->_itemTemplate = itemTemplate->GetComponent<Item>();
+  for (BoxView::BoxType type : kBoxTypes)
+    field->_boxTemplates.emplace_back(MakeBoxTemplate(type)->GetComponent<BoxView>());
+}
+
+WorldFixture::~WorldFixture() {
+  PoolManager::DisposeAll();
+  engine::PrefsStore::SetCurrent(nullptr);
+}
+
+void WorldFixture::BuildTemplates() {
+  placeTemplate = engine.CreateTemplate("Place");
+  placeTemplate->tag = std::string(Tags::Place);
+  placeTemplate->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
+  placeTemplate->AddComponent<Place>();
+  engine.CreateGameObject(Place::kHighlightName, placeTemplate)->SetActive(false);
+
+  itemTemplate = engine.CreateTemplate("Item");
+  itemTemplate->tag = std::string(Tags::Item);
+  auto* item = itemTemplate->AddComponent<Item>();
+  item->_isDraggable = true;
+  item->_isClickable = true;
+  AddPicture(*engine.CreateGameObject(Item::kSpriteName, itemTemplate), 10);
+  item->_particlesMergedTemplate = engine.CreateTemplate("MergeParticles");
+}
+
+engine::GameObject* WorldFixture::MakeBoxTemplate(BoxView::BoxType type) {
+  engine::GameObject* box = engine.CreateTemplate("Box" + BoxView::TypeName(type));
+  box->tag = std::string(Tags::Box);
+  auto* view = box->AddComponent<BoxView>();
+  view->_boxType = type;
+  view->_isClickable = true;
+  for (int g = 0; g < kGrades; ++g) view->_grades.push_back({"crate" + std::to_string(g)});
+  view->_particlesUnpackTemplate = engine.CreateTemplate("UnpackParticles");
+  AddPicture(*box, 20);
+  box->AddComponent<engine::Animator>();
+  return box;
+}
+
+void WorldFixture::StartWorld() {
+  world->SetActive(true);
+  Frame();
+}
+
+void WorldFixture::SetTutorialStep(int step) {
+  TutorialController::SetStep(step);
+}
+
+Place* WorldFixture::PlaceAt(int index) const {
+  return field->Places.at(index).get();
+}
+
+Item* WorldFixture::PutItem(int index, int grade) {
+  return field->SpawnItemAtPlace(PlaceAt(index)->transform(), grade);
+}
+
+BoxView* WorldFixture::PutBox(int index, BoxView::BoxType type, int grade) {
+  BoxView* box = field->SpawnBox(type, grade, PlaceAt(index));
+  Advance(box ? box->dropTime + 0.1f : 0);
+  return box;
+}
+
+void WorldFixture::FillWith(std::initializer_list<int> grades) {
+  auto next = grades.begin();
+  for (int i = 0; i < static_cast<int>(field->Places.size()) && next != grades.end(); ++i)
+    if (PlaceAt(i)->IsEmpty()) PutItem(i, *next++);
+}
+
+}  // namespace testing_support
