@@ -1,0 +1,39 @@
+#include "core/ComingSoonPanel.h"
+
+#include "core/World.h"
+#include "platform/engine/Time.h"
+
+void ComingSoonPanel::SetPanel(const World* w) {
+  const std::string name = w ? w->gameObject()->name : std::string();
+  for (const ComingSoonWorldPanels& entry : _panel)
+    if (!entry.w.empty() && entry.panel) entry.panel->SetActive(entry.w == name);
+}
+
+void ComingSoonPanel::OnEnable() {
+  FindParts();
+  SetOpacity(1);
+  if (_rc) _rc->SetEnabled(true);
+  StartCoroutine(Fade());
+}
+
+void ComingSoonPanel::FindParts() {
+  if (!_rc) _rc = gameObject()->GetComponentInChildren<engine::InputBlocker>(true);
+  if (!_cg) _cg = gameObject()->GetComponentInChildren<engine::CanvasGroup>(true);
+}
+
+void ComingSoonPanel::SetOpacity(float alpha) {
+  if (_cg) _cg->alpha = alpha;
+}
+
+engine::Routine ComingSoonPanel::Fade() {
+  co_yield engine::WaitForSeconds{_timeShow};
+  float fadeTime = 0;
+  while (gameObject()->activeSelf() && fadeTime < _timeFade) {
+    fadeTime += engine::Time::deltaTime();
+    SetOpacity(1 - fadeTime / _timeFade);
+    co_yield engine::NextFrame{};
+  }
+  SetOpacity(0);
+  if (_rc) _rc->SetEnabled(false);
+  gameObject()->SetActive(false);
+}

@@ -1,0 +1,87 @@
+#include "core/World.h"
+
+#include <algorithm>
+
+#include "core/ComingSoonPanel.h"
+#include "kit/Coroutines.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+std::vector<World*> World::worlds() {
+  std::vector<World*> live;
+  for (const auto& w : _worlds)
+    if (w) live.push_back(w.get());
+  return live;
+}
+
+void World::EnableWorld(World* w) {
+  if (!w) return;
+  if (w->isLocked) {
+    ShowComingSoon(w);
+    return;
+  }
+  engine::Log::Info("World " + w->world() + ": no interstitial check on a world switch yet");
+  _worldCurrent = w->world();
+  onWorldEnabled.Raise(w);
+}
+
+World* World::CurrentWorld() {
+  const std::vector<World*> live = worlds();
+  if (live.empty()) return nullptr;
+  auto shown = std::find_if(live.begin(), live.end(),
+                            [](const World* w) { return w->world() == _worldCurrent; });
+  return shown != live.end() ? *shown : live.front();
+}
+
+void World::OnWorldEnabled(World* toEnable) {
+  const bool isThis = toEnable == this;
+  if (isThis == gameObject()->activeSelf()) return;
+  gameObject()->SetActive(isThis);
+  engine::Log::Info("World " + world() + ": music \"" + musicName +
+                    "\" not passed on, no audio yet");
+}
+
+void World::Awake() {
+  WorldControllerBase::Awake();
+  if (GetInstance(world()) != this) return;  // a duplicate, on its way out
+  engine::Ref<World> self(this);
+  _enabledToken = onWorldEnabled.Subscribe([self](World* w) {
+    if (World* me = self.get()) me->OnWorldEnabled(w);
+  });
+  std::erase_if(_worlds, [](const engine::Ref<World>& w) { return !w; });
+  _worlds.push_back(self);
+  _isListed = true;
+  RegisterControllers();
+  if (!isActiveByDefault) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  Coroutines::ActionDelayed([self] {
+    if (World* me = self.get()) EnableWorld(me);
+  });
+}
+
+void World::OnDestroy() {
+  WorldControllerBase::OnDestroy();
+  if (!_isListed) return;
+  onWorldEnabled.Unsubscribe(_enabledToken);
+  std::erase_if(_worlds, [this](const engine::Ref<World>& w) { return !w || w.get() == this; });
+  _isListed = false;
+  if (_worlds.empty()) _worldCurrent.clear();  // no world left to be shown
+}
+
+void World::ShowComingSoon(World* w) {
+  ComingSoonPanel* panel = engine::Engine::Current()->FindObjectOfType<ComingSoonPanel>(true);
+  if (!panel) {
+    engine::Log::Warning("World " + w->world() + " is locked and there is no coming-soon panel");
+    return;
+  }
+  panel->SetPanel(w);
+  panel->gameObject()->SetActive(true);
+}
+
+void World::RegisterControllers() {
+  for (AnyWorldController* controller :
+       gameObject()->GetComponentsInChildren<AnyWorldController>(true))
+    if (controller != this) controller->InstanceSet();
+}

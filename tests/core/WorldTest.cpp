@@ -1,0 +1,151 @@
+#include "core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ComingSoonPanel.h"
+#include "core/GameplayController.h"
+#include "core/ItemsController.h"
+#include "platform/engine/Log.h"
+#include "platform/store/PrefsStore.h"
+#include "support/TestEngine.h"
+
+using engine::GameObject;
+
+namespace {
+
+class WorldTest : public testing_support::EngineTest {
+ protected:
+  WorldTest() : store(engine::PrefsStore::OpenInMemory()) {
+    engine::PrefsStore::SetCurrent(store.get());
+    BehaviourEvents::instance();
+    onEnabledToken = World::onWorldEnabled.Subscribe([this](World* w) { enabled.push_back(w); });
+  }
+  ~WorldTest() override {
+    World::onWorldEnabled.Unsubscribe(onEnabledToken);
+    engine::PrefsStore::SetCurrent(nullptr);
+  }
+
+  // A world root with a gameplay controller below it, built before the world is created.
+  World* MakeWorld(const std::string& name, bool isActiveByDefault, bool isLocked = false) {
+    GameObject* root = engine.CreateGameObject(name);
+    root->SetActive(false);
+    World* w = root->AddComponent<World>();
+    w->isActiveByDefault = isActiveByDefault;
+    w->isLocked = isLocked;
+    w->musicName = name + "_music";
+    GameObject* controllers = engine.CreateGameObject("gameplay", root);
+    controllers->SetActive(false);
+    controllers->AddComponent<GameplayController>();
+    root->SetActive(true);
+    return w;
+  }
+
+  // The coming-soon panel with one picture per world, hidden until a locked world asks for it.
+  ComingSoonPanel* MakePanel() {
+    GameObject* object = engine.CreateGameObject("ComingSoon");
+    object->SetActive(false);
+    ComingSoonPanel* panel = object->AddComponent<ComingSoonPanel>();
+    blocker = object->AddComponent<engine::InputBlocker>();
+    group = object->AddComponent<engine::CanvasGroup>();
+    for (const char* name : {"World1", "World3"})
+      panel->_panel.push_back({name, engine.CreateGameObject(std::string(name) + "_art", object)});
+    return panel;
+  }
+
+  std::unique_ptr<engine::PrefsStore> store;
+  engine::LogCapture log;
+  std::vector<World*> enabled;
+  engine::EventToken onEnabledToken = 0;
+  engine::InputBlocker* blocker = nullptr;
+  engine::CanvasGroup* group = nullptr;
+};
+
+TEST_F(WorldTest, TheDefaultWorldIsShownOnTheNextFrameAndTheOthersHide) {
+  World* w1 = MakeWorld("World1", true);
+  World* w2 = MakeWorld("World2", false);
+  EXPECT_FALSE(w2->gameObject()->activeSelf());
+  EXPECT_EQ(World::CurrentWorld(), w1);
+  EXPECT_TRUE(enabled.empty());
+  Frame();
+  EXPECT_EQ(enabled, std::vector<World*>{w1});
+  EXPECT_TRUE(w1->gameObject()->activeSelf());
+  EXPECT_EQ(World::worlds(), (std::vector<World*>{w1, w2}));
+}
+
+TEST_F(WorldTest, BeforeTheFirstSwitchTheFirstWorldCreatedIsCurrent) {
+  World* w2 = MakeWorld("World2", false);
+  MakeWorld("World1", true);
+  EXPECT_EQ(World::CurrentWorld(), w2);
+}
+
+TEST_F(WorldTest, ControllersOfAHiddenWorldAreReachableAtOnce) {
+  MakeWorld("World1", true);
+  World* w2 = MakeWorld("World2", false);
+  EXPECT_NE(GameplayController::GetInstance("World2"), nullptr);
+  EXPECT_NE(w2->gameplayController(), nullptr);
+  EXPECT_EQ(World::GetInstance("World2"), w2);
+}
+
+TEST_F(WorldTest, SwitchingShowsExactlyTheChosenWorld) {
+  World* w1 = MakeWorld("World1", true);
+  World* w2 = MakeWorld("World2", false);
+  Frame();
+  World::EnableWorld(w2);
+  EXPECT_FALSE(w1->gameObject()->activeSelf());
+  EXPECT_TRUE(w2->gameObject()->activeSelf());
+  EXPECT_EQ(World::CurrentWorld(), w2);
+  EXPECT_EQ(World::instance(), w2);
+  EXPECT_TRUE(log.Contains("World1_music"));
+  EXPECT_TRUE(log.Contains("World2_music"));
+}
+
+TEST_F(WorldTest, EnablingTheShownWorldAgainChangesNothing) {
+  World* w1 = MakeWorld("World1", true);
+  MakeWorld("World2", false);
+  Frame();
+  log.Clear();
+  World::EnableWorld(w1);
+  EXPECT_EQ(enabled, (std::vector<World*>{w1, w1}));
+  EXPECT_TRUE(w1->gameObject()->activeSelf());
+  EXPECT_FALSE(log.Contains("music"));
+}
+
+TEST_F(WorldTest, ALockedWorldShowsItsPanelWhichFadesAwayAfterTwoSeconds) {
+  World* w1 = MakeWorld("World1", true);
+  World* w3 = MakeWorld("World3", false, true);
+  ComingSoonPanel* panel = MakePanel();
+  Frame();
+  World::EnableWorld(w3);
+  EXPECT_EQ(World::CurrentWorld(), w1);
+  EXPECT_FALSE(w3->gameObject()->activeSelf());
+  EXPECT_EQ(enabled.size(), 1u);
+  ASSERT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->_panel[1].panel->activeSelf());
+  EXPECT_FALSE(panel->_panel[0].panel->activeSelf());
+  EXPECT_TRUE(blocker->enabled());
+
+  Advance(1.5f);
+  EXPECT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_NEAR(group->alpha, 0.5f, 0.05f);
+  Advance(0.6f);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_EQ(group->alpha, 0.f);
+  EXPECT_FALSE(blocker->enabled());
+  EXPECT_TRUE(w1->gameObject()->activeSelf());
+}
+
+TEST_F(WorldTest, ADestroyedWorldLeavesTheListAndTheRegistry) {
+  MakeWorld("World1", true);
+  World* w2 = MakeWorld("World2", false);
+  engine.Destroy(w2->gameObject());
+  Frame();
+  EXPECT_EQ(World::worlds().size(), 1u);
+  EXPECT_EQ(World::GetInstance("World2"), nullptr);
+  EXPECT_EQ(GameplayController::GetInstance("World2"), nullptr);
+}
+
+}  // namespace
