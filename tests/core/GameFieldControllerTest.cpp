@@ -117,6 +117,22 @@ TEST_F(GameFieldControllerTest, OnlyAMergeAboveEveryEarlierGradeUnlocksANewItem)
   EXPECT_EQ(unlocked, 1);
 }
 
+TEST_F(GameFieldControllerTest, MergesInAQuickSeriesKeepTheFirstSoundThreeTimes) {
+  field->_soundsMerge = {{"plain", {"plain"}}, {"excited", {"excited"}}};
+  Advance(3.5f);  // a series begins more than the cooldown after the last merge (time 0)
+  for (int merge = 0; merge < 5; ++merge) {
+    field->MergeItems(PutItem(0, 1), PutItem(1, 1));
+    Advance(1);
+    PlaceAt(1)->GetItem()->Dispose();
+    Frame();
+  }
+  EXPECT_EQ(log.Count("sound plain not played"), 3);
+  EXPECT_EQ(log.Count("sound excited not played"), 2);  // the last sound repeats
+  Advance(3.5f);
+  field->MergeItems(PutItem(0, 1), PutItem(1, 1));
+  EXPECT_EQ(log.Count("sound plain not played"), 4);
+}
+
 struct StuckCase {
   std::vector<int> grades;  // one per place, in place order
   bool withCrate;           // a crate replaces the last item

@@ -39,7 +39,9 @@ WorldFixture::WorldFixture() : store(engine::PrefsStore::OpenInMemory()) {
   world->SetActive(false);
   gameplay = engine.CreateGameObject("Gameplay", world)->AddComponent<GameplayController>();
   items = engine.CreateGameObject("Items", world)->AddComponent<ItemsController>();
-  for (int g = 0; g < kGrades; ++g) items->grades.push_back({"Gem" + std::to_string(g)});
+  for (int g = 0; g < kGrades; ++g)
+    items->grades.push_back(
+        {.name = "Gem" + std::to_string(g), .sprite = "gem" + std::to_string(g)});
   engine.CreateGameObject("Shop", world)->AddComponent<ShopController>();
   engine::GameObject* fieldObject = engine.CreateGameObject("Field", world);
   fieldObject->AddComponent<GameFieldAligner>()->spacing = {2, 2};
