@@ -66,6 +66,7 @@ void WorldFixture::BuildTemplates() {
 
   itemTemplate = engine.CreateTemplate("Item");
   itemTemplate->tag = std::string(Tags::Item);
+  itemTemplate->AddComponent<engine::BoxCollider2D>()->size = {1.5f, 1.5f};
   auto* item = itemTemplate->AddComponent<Item>();
   item->_isDraggable = true;
   item->_isClickable = true;
