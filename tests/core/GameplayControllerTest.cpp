@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -11,11 +10,10 @@
 #include "core/Place.h"
 #include "core/Tags.h"
 #include "core/TutorialController.h"
+#include "persistence/PrefsTest.h"
 #include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
 #include "platform/engine/Log.h"
-#include "platform/store/PrefsStore.h"
-#include "support/TestEngine.h"
 
 using engine::GameObject;
 
@@ -24,10 +22,9 @@ namespace {
 using Feed = std::tuple<AchievementType, int, bool>;
 
 // World1 with its field of six empty places and its gameplay controller, the tutorial finished.
-class GameplayControllerTest : public testing_support::EngineTest {
+class GameplayControllerTest : public persistence_testing::PrefsTest {
  protected:
-  GameplayControllerTest() : store(engine::PrefsStore::OpenInMemory()) {
-    engine::PrefsStore::SetCurrent(store.get());
+  GameplayControllerTest() {
     TutorialController::SetStep(15);
     BehaviourEvents::instance();
     world = engine.CreateGameObject("World1");
@@ -39,7 +36,6 @@ class GameplayControllerTest : public testing_support::EngineTest {
     gameplayObject->SetActive(false);
     gameplay = gameplayObject->AddComponent<GameplayController>();
   }
-  ~GameplayControllerTest() override { engine::PrefsStore::SetCurrent(nullptr); }
 
   // Creates the controller with the boosters given, then runs the first frame.
   void Start(std::vector<Booster> boosters = {}) {
@@ -64,8 +60,6 @@ class GameplayControllerTest : public testing_support::EngineTest {
     return total;
   }
 
-  std::unique_ptr<engine::PrefsStore> store;
-  engine::LogCapture log;
   GameObject* world;
   GameObject* gameplayObject;
   GameFieldController* field;

@@ -2,32 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ComingSoonPanel.h"
 #include "core/GameplayController.h"
 #include "core/ItemsController.h"
+#include "persistence/PrefsTest.h"
 #include "platform/engine/Log.h"
-#include "platform/store/PrefsStore.h"
-#include "support/TestEngine.h"
 
 using engine::GameObject;
 
 namespace {
 
-class WorldTest : public testing_support::EngineTest {
+class WorldTest : public persistence_testing::PrefsTest {
  protected:
-  WorldTest() : store(engine::PrefsStore::OpenInMemory()) {
-    engine::PrefsStore::SetCurrent(store.get());
+  WorldTest() {
     BehaviourEvents::instance();
     onEnabledToken = World::onWorldEnabled.Subscribe([this](World* w) { enabled.push_back(w); });
   }
-  ~WorldTest() override {
-    World::onWorldEnabled.Unsubscribe(onEnabledToken);
-    engine::PrefsStore::SetCurrent(nullptr);
-  }
+  ~WorldTest() override { World::onWorldEnabled.Unsubscribe(onEnabledToken); }
 
   // A world root with a gameplay controller below it, built before the world is created.
   World* MakeWorld(const std::string& name, bool isActiveByDefault, bool isLocked = false) {
@@ -56,8 +50,6 @@ class WorldTest : public testing_support::EngineTest {
     return panel;
   }
 
-  std::unique_ptr<engine::PrefsStore> store;
-  engine::LogCapture log;
   std::vector<World*> enabled;
   engine::EventToken onEnabledToken = 0;
   engine::InputBlocker* blocker = nullptr;
