@@ -140,6 +140,9 @@ void InputController::HandleMouse() {
 
 void InputController::HandleMouseMove() {
   bool primary = Input::GetMouseButton(0), secondary = Input::GetMouseButton(1);
+  // Within one frame the order of events is lost: movement in the frame of the press counts as
+  // coming before it, as a finger's does, so moving onto a target and pressing stays a click.
+  if (Input::GetMouseButtonDown(0)) return;
   if (primary) {
     isMouseMoved = true;
     if (secondary)

@@ -173,6 +173,16 @@ TEST_F(InputControllerTest, MouseClicksOnlyWhenItDidNotMoveWhilePressed) {
   }
 }
 
+TEST_F(InputControllerTest, MovementInTheFrameOfThePressIsNoDrag) {
+  Input::SetMousePosition({300, 300, 0});
+  Input::SetMouseButton(0, true);
+  Frame();
+  Input::SetMouseButton(0, false);
+  Frame();
+  EXPECT_EQ(seen.clicks, std::vector<bool>{false});
+  EXPECT_TRUE(seen.drags.empty());
+}
+
 TEST_F(InputControllerTest, MouseDragIsScaledByDotsPerInch) {
   Input::SetScreen(720, 1280, 200);
   Input::SetMousePosition({200, 200, 0});
@@ -196,6 +206,7 @@ TEST_F(InputControllerTest, SecondaryButtonDragsWithTwoButtonsOutsideTheInterfac
   }
   EXPECT_EQ(seen.twoButtonDrags.size(), 1u);  // the move into the interface is not reported
   Input::SetMouseButton(0, true);
+  Frame();
   Input::SetMousePosition({120, 1000, 0});
   Frame();
   ASSERT_EQ(seen.twoButtonDrags.size(), 2u);  // with both buttons the interface does not matter
