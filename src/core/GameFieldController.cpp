@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/CameraController.h"
 #include "core/GameplayController.h"
 #include "core/GlobalBoosterController.h"
 #include "core/Item.h"
@@ -295,6 +296,7 @@ void GameFieldController::OnLevelUp() {
                     std::to_string(Places.size()));
   SyncPlacesCount(true);
   if (Aligner) Aligner->Align();
+  if (CameraController* camera = CameraController::instance()) camera->AlignAtNextFrame(true);
 }
 
 void GameFieldController::Awake() {

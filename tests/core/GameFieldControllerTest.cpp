@@ -5,9 +5,11 @@
 #include <set>
 #include <vector>
 
+#include "core/CameraController.h"
 #include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/Place.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/Random.h"
 #include "support/WorldFixture.h"
 
@@ -49,6 +51,26 @@ TEST_F(GameFieldControllerTest, EachLevelAddsAPlaceAndAsksForTheLevelUpPopupOnce
   EXPECT_EQ(log.Count("level-up popup"), 3);
   EXPECT_EQ(PlaceAt(8)->gameObject()->name, "Place_World1_8");
   EXPECT_FLOAT_EQ(PlaceAt(6)->transform().position().y, 3);  // row 2 above row 0
+}
+
+TEST_F(GameFieldControllerTest, ALevelUpAsksTheCameraToReframeSmoothlyOnTheNextFrame) {
+  engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
+  cameraObject->AddComponent<engine::Camera>();
+  auto* camera = cameraObject->AddComponent<CameraController>();
+  const std::pair<engine::Ref<engine::GameObject>*, engine::Vec3> markers[] = {
+      {&camera->_posTop, {0, 5}},
+      {&camera->_posBottom, {0, -5}},
+      {&camera->_posLeft, {-5, 0}},
+      {&camera->_posRightNone, {5, 0}}};
+  for (auto [marker, position] : markers) {
+    *marker = engine.CreateGameObject("Marker", cameraObject);
+    (*marker)->transform().SetLocalPosition(position);
+  }
+  Frame();
+  gameplay->AddExp(40);
+  EXPECT_FALSE(camera->isScaling);
+  Frame();
+  EXPECT_TRUE(camera->isScaling);
 }
 
 TEST_F(GameFieldControllerTest, SurplusPlacesAreRemovedFromTheEnd) {
