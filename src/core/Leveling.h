@@ -3,7 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
-// The level curve: how much experience each level needs. Levels count from 0.
+// The level curve: how much experience each level needs. Levels count from 0. The scene sets
+// the parameters before the first query; answers are cached from then on.
 class Leveling {
  public:
   // Experience needed for the first levels, one entry per level from level 0.
