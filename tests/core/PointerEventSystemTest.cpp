@@ -7,12 +7,9 @@
 #include "core/InputController.h"
 #include "core/Item.h"
 #include "core/Place.h"
-#include "platform/camera/Camera.h"
-#include "platform/input/Input.h"
 #include "support/WorldFixture.h"
 
 using BoxType = BoxView::BoxType;
-using engine::Input;
 
 namespace {
 
@@ -20,43 +17,23 @@ namespace {
 class PointerEventSystemTest : public testing_support::WorldFixture {
  protected:
   PointerEventSystemTest() {
-    Input::Reset();
-    engine.SetInputPhase(&Input::BeginFrame);
-    engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
-    cameraObject->tag = engine::Camera::kMainCameraTag;
-    cameraObject->transform().SetLocalPosition({0, 0, -10});
-    camera = cameraObject->AddComponent<engine::Camera>();
-    PointerEventSystem::instance();
+    UseMouse();
     gameplay->timeForBox = 1e6f;
     StartWorld();
   }
-  ~PointerEventSystemTest() override {
-    InputController::SetRaycaster(nullptr);
-    Input::Reset();
-  }
+  ~PointerEventSystemTest() override { InputController::SetRaycaster(nullptr); }
 
-  void MouseTo(int index) {
-    Input::SetMousePosition(camera->WorldToScreenPoint(PlaceAt(index)->transform().position()));
-    Frame();
-  }
-  // The mouse goes to the place first, then its button goes down.
   void Press(int index) {
     MouseTo(index);
-    Input::SetMouseButton(0, true);
-    Frame();
+    MouseButton(true);
   }
-  void Release() {
-    Input::SetMouseButton(0, false);
-    Frame();
-  }
+  void Release() { MouseButton(false); }
   void Drag(int from, int to) {
     Press(from);
     MouseTo(to);
     Release();
     Advance(0.5f);
   }
-
-  engine::Camera* camera = nullptr;
 };
 
 TEST_F(PointerEventSystemTest, DraggingAnItemOntoAnEmptyPlaceMovesIt) {

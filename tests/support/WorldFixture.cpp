@@ -6,12 +6,15 @@
 #include "core/Item.h"
 #include "core/ItemsController.h"
 #include "core/Place.h"
+#include "core/PointerEventSystem.h"
 #include "core/ShopController.h"
 #include "core/SpriteSortingOrderSetter.h"
 #include "core/Tags.h"
 #include "core/TutorialController.h"
 #include "kit/BehaviourEvents.h"
 #include "kit/PoolManager.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/Input.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -53,6 +56,7 @@ WorldFixture::WorldFixture() : store(engine::PrefsStore::OpenInMemory()) {
 }
 
 WorldFixture::~WorldFixture() {
+  if (camera) engine::Input::Reset();
   PoolManager::DisposeAll();
   engine::PrefsStore::SetCurrent(nullptr);
 }
@@ -85,6 +89,27 @@ engine::GameObject* WorldFixture::MakeBoxTemplate(BoxView::BoxType type) {
   AddPicture(*box, 20);
   box->AddComponent<engine::Animator>();
   return box;
+}
+
+void WorldFixture::UseMouse() {
+  engine::Input::Reset();
+  engine.SetInputPhase(&engine::Input::BeginFrame);
+  engine::GameObject* cameraObject = engine.CreateGameObject("Main Camera");
+  cameraObject->tag = engine::Camera::kMainCameraTag;
+  cameraObject->transform().SetLocalPosition({0, 0, -10});
+  camera = cameraObject->AddComponent<engine::Camera>();
+  PointerEventSystem::instance();
+}
+
+void WorldFixture::MouseTo(int index) {
+  engine::Input::SetMousePosition(
+      camera->WorldToScreenPoint(PlaceAt(index)->transform().position()));
+  Frame();
+}
+
+void WorldFixture::MouseButton(bool down) {
+  engine::Input::SetMouseButton(0, down);
+  Frame();
 }
 
 void WorldFixture::StartWorld() {

@@ -8,6 +8,10 @@
 #include "platform/store/PrefsStore.h"
 #include "support/TestEngine.h"
 
+namespace engine {
+class Camera;
+}
+
 class GameFieldController;
 class GameplayController;
 class Item;
@@ -39,6 +43,14 @@ class WorldFixture : public EngineTest {
   // Fills every empty place with items of the given grades, in place order.
   void FillWith(std::initializer_list<int> grades);
 
+  // Plays with the mouse: a main camera at (0, 0, -10), the input fed each frame and pointer
+  // events delivered to the field.
+  void UseMouse();
+  // Moves the mouse over the place with that index and runs a frame.
+  void MouseTo(int index);
+  // Presses or releases the primary button and runs a frame.
+  void MouseButton(bool down);
+
   std::unique_ptr<engine::PrefsStore> store;
   engine::LogCapture log;
   engine::GameObject* world = nullptr;
@@ -47,6 +59,7 @@ class WorldFixture : public EngineTest {
   GameFieldController* field = nullptr;
   engine::GameObject* placeTemplate = nullptr;
   engine::GameObject* itemTemplate = nullptr;
+  engine::Camera* camera = nullptr;
 
  private:
   void BuildTemplates();
