@@ -1,15 +1,25 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/ui/GroupState.h"
 
 namespace engine {
 
-// The opacity of an interface object and everything below it.
+class GameObject;
+
+// Fades, locks or lets clicks through a whole branch of the UI. Groups nest: alphas multiply, and
+// a branch is interactable or blocks raycasts only while every enabled group above it says so.
+// An invisible group (alpha 0) still blocks raycasts unless blocksRaycasts is off.
 class CanvasGroup : public Component {
  public:
-  // 0 invisible .. 1 opaque.
   float alpha = 1;
   bool interactable = true;
+  bool blocksRaycasts = true;
+
+  // `state` with the enabled groups on this very object applied.
+  static GroupState Apply(GroupState state, const GameObject& object);
+  // The combined state of the enabled groups on this object and every object above it.
+  static GroupState StateOf(const GameObject& object);
 };
 
 }  // namespace engine

@@ -1,0 +1,25 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+GroupState CanvasGroup::Apply(GroupState state, const GameObject& object) {
+  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    if (!group->enabled()) continue;
+    state.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+    state.interactable = state.interactable && group->interactable;
+    state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+  }
+  return state;
+}
+
+GroupState CanvasGroup::StateOf(const GameObject& object) {
+  GroupState state;
+  for (const GameObject* o = &object; o; o = o->parent()) state = Apply(state, *o);
+  return state;
+}
+
+}  // namespace engine

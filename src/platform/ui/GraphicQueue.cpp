@@ -1,0 +1,74 @@
+#include "platform/ui/GraphicQueue.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace engine {
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool HasEnabled(const std::vector<Canvas*>& canvases) {
+  return std::any_of(canvases.begin(), canvases.end(), [](Canvas* c) { return c->enabled(); });
+}
+
+void ClipToScrollView(const GameObject& object, GraphicEntry& entry) {
+  const auto* scroll = object.GetComponent<ScrollRect>();
+  const auto* rect = object.GetComponent<RectTransform>();
+  if (!scroll || !scroll->enabled() || !rect) return;
+  Rect view = rect->screenRect();
+  entry.clip = entry.clipped ? Intersect(entry.clip, view) : view;
+  entry.clipped = true;
+}
+
+}  // namespace
+
+std::vector<Canvas*> GraphicQueue::SortedCanvases() {
+  std::vector<Canvas*> canvases;
+  Engine* engine = Engine::Current();
+  if (!engine) return canvases;
+  for (Canvas* canvas : engine->FindObjectsOfTypeAll<Canvas>())
+    if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
+}
+
+std::vector<GraphicEntry> GraphicQueue::Collect() {
+  std::vector<GraphicEntry> out;
+  for (Canvas* canvas : SortedCanvases()) {
+    GraphicEntry inherited;
+    if (const GameObject* parent = canvas->gameObject()->parent())
+      inherited.group = CanvasGroup::StateOf(*parent);
+    CollectBranch(*canvas->gameObject(), inherited, true, out);
+  }
+  return out;
+}
+
+void GraphicQueue::CollectBranch(const GameObject& object, GraphicEntry inherited,
+                                 bool isCanvasRoot, std::vector<GraphicEntry>& out) {
+  if (!object.activeSelf()) return;
+  if (!isCanvasRoot && HasEnabled(object.GetComponents<Canvas>())) return;
+  inherited.group = CanvasGroup::Apply(inherited.group, object);
+  for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    if (!graphic->enabled() || !graphic->rectTransform()) continue;
+    GraphicEntry entry = inherited;
+    entry.graphic = graphic;
+    out.push_back(entry);
+  }
+  ClipToScrollView(object, inherited);
+  for (const auto& child : object.children()) CollectBranch(*child, inherited, false, out);
+}
+
+}  // namespace engine
