@@ -40,7 +40,7 @@ void Item::SetGrade(int grade) {
   ExtensionsGame::SetZLocal(transform(), kDepth);
 }
 
-void Item::ShowVisual(const engine::GameObject* containerTemplate, const std::string& picture) {
+void Item::ShowVisual(const engine::GameObject* containerTemplate, const engine::Sprite& picture) {
   if (_containerSpawned) gameObject()->engine()->Destroy(_containerSpawned.get());
   _containerSpawned = nullptr;
   if (containerTemplate) {
@@ -54,7 +54,8 @@ void Item::ShowVisual(const engine::GameObject* containerTemplate, const std::st
   }
   if (!_spriteItem) return;
   _spriteItem->gameObject()->SetActive(true);
-  _spriteItem->sprite.name = picture;
+  _spriteItem->sprite = picture;
+  _spriteItem->label = std::to_string(_grade + 1);
 }
 
 void Item::Upgrade() {

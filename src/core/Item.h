@@ -45,7 +45,7 @@ class Item : public Placeable {
 
  private:
   void FindParts();
-  void ShowVisual(const engine::GameObject* containerTemplate, const std::string& picture);
+  void ShowVisual(const engine::GameObject* containerTemplate, const engine::Sprite& picture);
   static void SpawnEffect(const engine::Ref<engine::GameObject>& effectTemplate,
                           engine::Vec3 position);
 

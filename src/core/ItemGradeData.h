@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/Sprite.h"
+
 #include <string>
 
 #include "platform/engine/Object.h"
@@ -15,7 +17,7 @@ struct ItemGradeData {
   // Qualifier shown with the name ("Rare", "Epic"); filled in at start when left empty.
   std::string nameSubset;
   // Name of the item's picture.
-  std::string sprite;
+  engine::Sprite sprite;
   // The visual that shows the item on the field.
   engine::Ref<engine::GameObject> itemContainerTemplate;
   // When true, cost is used unchanged instead of being derived from the grade below.

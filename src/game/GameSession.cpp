@@ -2,8 +2,16 @@
 
 #include <cmath>
 
-#include "kit/BehaviourEvents.h"
+#include "BuildSettings.h"
+#include "core/GameFieldController.h"
+#include "core/GameplayController.h"
+#include "core/Place.h"
+#include "core/TutorialController.h"
+#include "core/World.h"
+#include "game/SceneBuilder.h"
+#include "game/StateDump.h"
 #include "platform/engine/Random.h"
+#include "platform/input/Input.h"
 #include "platform/store/PrefsStore.h"
 
 namespace {
@@ -24,8 +32,16 @@ GameSession::GameSession(const GameOptions& options)
   if (options.seedGiven) engine::Random::Seed(options.seed);
 }
 
-bool GameSession::Build(std::string* /*error*/) {
-  BehaviourEvents::instance();
+bool GameSession::Build(std::string* error) {
+  engine::Input::Reset();
+  engine::Input::SetScreen(1280, 720, 96);
+  _engine->SetInputPhase([] { engine::Input::BeginFrame(); });
+  SceneBuilder builder(*_engine);
+  std::string path = _options.sceneFile.empty()
+                         ? std::string(build_settings::kSourceDataDir) + "/scene.json"
+                         : _options.sceneFile;
+  if (!builder.Build(path, error)) return false;
+  _worldNames = builder.worldNames();
   return true;
 }
 
@@ -61,15 +77,54 @@ std::string GameSession::Run(const ScriptCommand& c) {
   } else if (c.name == "quit") {
     GoToBackgroundAndQuit();
   } else {
-    return "'" + c.name + "' is not available in this scene";
+    return RunGameCommand(c);
+  }
+  return {};
+}
+
+Place* GameSession::PlaceOfShownWorld(int index, std::string* error) const {
+  const GameFieldController* field = GameFieldController::instance();
+  if (!field) {
+    *error = "no world is shown";
+    return nullptr;
+  }
+  if (index >= static_cast<int>(field->Places.size()) || !field->Places[index]) {
+    *error = "place " + std::to_string(index) + " does not exist (the field has " +
+             std::to_string(field->Places.size()) + " places)";
+    return nullptr;
+  }
+  return field->Places[index].get();
+}
+
+std::string GameSession::RunGameCommand(const ScriptCommand& c) {
+  std::string error;
+  if (c.name == "tap") {
+    Place* place = PlaceOfShownWorld(c.first, &error);
+    if (!place) return error;
+    _pointer.Tap(place->transform().position());
+  } else if (c.name == "drag") {
+    Place* from = PlaceOfShownWorld(c.first, &error);
+    Place* to = from ? PlaceOfShownWorld(c.second, &error) : nullptr;
+    if (!to) return error;
+    _pointer.Drag(from->transform().position(), to->transform().position());
+  } else if (c.name == "press") {
+    if (c.args[0] != "crate") return "unknown button '" + c.args[0] + "'";
+    GameplayController* gameplay = GameplayController::instance();
+    if (!gameplay) return "no world is shown";
+    gameplay->ClickBox();
+  } else if (c.name == "set") {
+    TutorialController::SetStep(static_cast<int>(c.number));
+  } else if (c.name == "world") {
+    World* world = World::GetInstance(c.args[0]);
+    if (!world) return "unknown world '" + c.args[0] + "'";
+    World::EnableWorld(world);
+    Frame(0);
+  } else {
+    return "'" + c.name + "' is not available in a headless run";
   }
   return {};
 }
 
 nlohmann::ordered_json GameSession::Dump() const {
-  nlohmann::ordered_json dump;
-  dump["frame"] = _engine->time().frameCount;
-  dump["time"] = _engine->time().time;
-  dump["utc"] = _engine->clock().UtcNow().ToIso8601();
-  return dump;
+  return DumpGameState(_worldNames);
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/AutomationPointer.h"
 #include "game/GameOptions.h"
 #include "game/ScriptCommand.h"
 #include "platform/engine/Engine.h"
@@ -36,7 +37,12 @@ class GameSession {
   nlohmann::ordered_json Dump() const;
 
  private:
+  std::string RunGameCommand(const ScriptCommand& command);
+  class Place* PlaceOfShownWorld(int index, std::string* error) const;
+
   GameOptions _options;
+  std::vector<std::string> _worldNames;
+  AutomationPointer _pointer{*this};
   engine::ManualClock* _manualClock = nullptr;
   std::unique_ptr<engine::Engine> _engine;
   bool _quit = false;

@@ -25,7 +25,7 @@ class ItemTest : public testing_support::WorldFixture {
 TEST_F(ItemTest, AGradeWithoutAVisualShowsThePlainPicture) {
   Item* item = PutItem(0, 2);
   EXPECT_TRUE(item->spriteItem()->gameObject()->activeSelf());
-  EXPECT_EQ(item->spriteItem()->sprite.name, items->grades[2].sprite);
+  EXPECT_EQ(item->spriteItem()->sprite.name, items->grades[2].sprite.name);
   EXPECT_EQ(item->containerSpawned(), nullptr);
   EXPECT_EQ(item->gameObject()->name.rfind("Item_", 0), 0u);
 }

@@ -44,7 +44,7 @@ WorldFixture::WorldFixture() : store(engine::PrefsStore::OpenInMemory()) {
   items = engine.CreateGameObject("Items", world)->AddComponent<ItemsController>();
   for (int g = 0; g < kGrades; ++g)
     items->grades.push_back(
-        {.name = "Gem" + std::to_string(g), .sprite = "gem" + std::to_string(g)});
+        {.name = "Gem" + std::to_string(g), .sprite = {.name = "gem" + std::to_string(g)}});
   engine.CreateGameObject("Shop", world)->AddComponent<ShopController>();
   engine::GameObject* fieldObject = engine.CreateGameObject("Field", world);
   fieldObject->AddComponent<GameFieldAligner>()->spacing = {2, 2};

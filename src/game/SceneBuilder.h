@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Engine.h"
+
+// Builds the game's scene from the scene description (data/scene.json): the camera with the
+// markers of the field's screen area, and per world its root with the controllers, the grade
+// table and the templates of places, items and crates.
+class SceneBuilder {
+ public:
+  explicit SceneBuilder(engine::Engine& engine) : _engine(engine) {}
+
+  // False with a one-line message when the description cannot be read or used.
+  bool Build(const std::string& path, std::string* error);
+  bool BuildFromText(const std::string& text, std::string* error);
+
+  const std::vector<std::string>& worldNames() const { return _worldNames; }
+
+ private:
+  using Json = nlohmann::json;
+
+  void BuildScene(const Json& scene);
+  void BuildCamera(const Json& camera, const Json& worlds);
+  void BuildWorld(const Json& world, const Json& scene);
+  void BuildItems(engine::GameObject& root, const Json& items);
+  void BuildField(engine::GameObject& root, const Json& field, const Json& scene);
+  engine::GameObject* PlaceTemplate(const Json& place);
+  engine::GameObject* ItemTemplate(const Json& item);
+  engine::GameObject* CrateTemplate(const std::string& type, const Json& look, const Json& crates);
+  engine::GameObject* EffectTemplate(const std::string& name, float seconds);
+  engine::GameObject* Marker(engine::GameObject* parent, const std::string& name, float x, float y);
+  void StartNewGameAt(int tutorialStep);
+
+  engine::Engine& _engine;
+  std::vector<std::string> _worldNames;
+  engine::GameObject* _placeTemplate = nullptr;
+  engine::GameObject* _itemTemplate = nullptr;
+  std::vector<engine::GameObject*> _crateTemplates;
+};

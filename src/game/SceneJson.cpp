@@ -1,0 +1,66 @@
+#include "game/SceneJson.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace scene_json {
+
+engine::Color ColorOf(const Json& value) {
+  if (!value.is_array() || value.size() < 3 || value.size() > 4)
+    throw std::invalid_argument("a colour is [r, g, b] or [r, g, b, a]");
+  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
+          value.size() == 4 ? value[3].get<float>() : 1.f};
+}
+
+engine::Vec2 Vec2Of(const Json& value) {
+  if (!value.is_array() || value.size() != 2) throw std::invalid_argument("a 2D vector is [x, y]");
+  return {value[0].get<float>(), value[1].get<float>()};
+}
+
+engine::AnimationCurve CurveOf(const Json& value) {
+  std::vector<engine::AnimationCurve::Keyframe> keys;
+  for (const auto& key : value) {
+    engine::Vec2 k = Vec2Of(key);
+    keys.push_back({k.x, k.y});
+  }
+  return engine::AnimationCurve(std::move(keys));
+}
+
+engine::SpriteShape ShapeOf(const std::string& name) {
+  using engine::SpriteShape;
+  static const std::pair<const char*, SpriteShape> kShapes[] = {
+      {"None", SpriteShape::None},
+      {"Rect", SpriteShape::Rect},
+      {"RoundedRect", SpriteShape::RoundedRect},
+      {"Circle", SpriteShape::Circle},
+      {"Diamond", SpriteShape::Diamond},
+      {"Hexagon", SpriteShape::Hexagon},
+      {"Star", SpriteShape::Star}};
+  for (const auto& [text, shape] : kShapes)
+    if (name == text) return shape;
+  throw std::invalid_argument("unknown shape '" + name + "'");
+}
+
+engine::Color Hue(float hue, float saturation, float value) {
+  float h = (hue - std::floor(hue)) * 6.f;
+  int sector = static_cast<int>(h) % 6;
+  float f = h - std::floor(h);
+  float p = value * (1 - saturation), q = value * (1 - saturation * f),
+        t = value * (1 - saturation * (1 - f));
+  switch (sector) {
+    case 0:
+      return {value, t, p, 1};
+    case 1:
+      return {q, value, p, 1};
+    case 2:
+      return {p, value, t, 1};
+    case 3:
+      return {p, q, value, 1};
+    case 4:
+      return {t, p, value, 1};
+    default:
+      return {value, p, q, 1};
+  }
+}
+
+}  // namespace scene_json

@@ -1,0 +1,58 @@
+#include "game/StateDump.h"
+
+#include "core/BoxView.h"
+#include "core/GameFieldController.h"
+#include "core/GameplayController.h"
+#include "core/Item.h"
+#include "core/Place.h"
+#include "core/TutorialController.h"
+#include "core/World.h"
+#include "persistence/SaveableDecimal.h"
+#include "persistence/SaveableInt.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json DumpPlace(const Place& place) {
+  if (const Item* item = place.GetItem()) return Json{{"item", item->Grade()}};
+  if (const BoxView* box = place.GetBox())
+    return Json{{"crate",
+                 {{"type", BoxView::TypeName(box->boxType())}, {"grade", box->itemGradeInside()}}}};
+  return nullptr;
+}
+
+Json DumpWorld(const std::string& name) {
+  Json world;
+  const GameplayController* gameplay = GameplayController::GetInstance(name);
+  const GameFieldController* field = GameFieldController::GetInstance(name);
+  if (gameplay) {
+    world["coins"] = gameplay->coins().count().ToString();
+    world["exp"] = gameplay->expTotal();
+    world["level"] = gameplay->levelCurrent();
+    world["timerBox"] = gameplay->TimerBox();
+    world["timeForBox"] = gameplay->TimeForBoxCurrent();
+  }
+  if (field) {
+    world["freePlaces"] = field->FreeSpaceCount();
+    world["maxGradeMerged"] = field->MaxItemGradeMerged();
+    Json places = Json::array();
+    for (const auto& place : field->Places)
+      if (place) places.push_back(DumpPlace(*place));
+    world["places"] = std::move(places);
+  }
+  return world;
+}
+
+}  // namespace
+
+nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames) {
+  Json dump;
+  const World* shown = World::worlds().empty() ? nullptr : World::CurrentWorld();
+  dump["shown"] = shown ? shown->world() : "";
+  dump["tutorialStep"] = TutorialController::Step();
+  Json worlds;
+  for (const std::string& name : worldNames) worlds[name] = DumpWorld(name);
+  dump["worlds"] = std::move(worlds);
+  return dump;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// The game state that scripts and tests read: which world is shown, the tutorial step and, per
+// world, the economy, the crate timer and every place's content.
+nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames);
