@@ -12,17 +12,21 @@ void ComingSoonPanel::SetPanel(const World* w) {
 void ComingSoonPanel::OnEnable() {
   FindParts();
   SetOpacity(1);
-  if (_rc) _rc->SetEnabled(true);
+  SetBlocking(true);
   StartCoroutine(Fade());
 }
 
 void ComingSoonPanel::FindParts() {
-  if (!_rc) _rc = gameObject()->GetComponentInChildren<engine::InputBlocker>(true);
-  if (!_cg) _cg = gameObject()->GetComponentInChildren<engine::CanvasGroup>(true);
+  if (!_rc) _rc = GetComponent<engine::Graphic>();
+  if (!_cg) _cg = GetComponent<engine::CanvasGroup>();
 }
 
 void ComingSoonPanel::SetOpacity(float alpha) {
   if (_cg) _cg->alpha = alpha;
+}
+
+void ComingSoonPanel::SetBlocking(bool isBlocking) {
+  if (_rc) _rc->raycastTarget = isBlocking;
 }
 
 engine::Routine ComingSoonPanel::Fade() {
@@ -34,6 +38,6 @@ engine::Routine ComingSoonPanel::Fade() {
     co_yield engine::NextFrame{};
   }
   SetOpacity(0);
-  if (_rc) _rc->SetEnabled(false);
+  SetBlocking(false);
   gameObject()->SetActive(false);
 }

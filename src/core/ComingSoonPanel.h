@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/InputBlocker.h"
+#include "platform/ui/Graphic.h"
 
 class World;
 
@@ -24,7 +24,8 @@ class ComingSoonPanel : public engine::Component {
   float _timeShow = 1;
   float _timeFade = 1;
   std::vector<ComingSoonWorldPanels> _panel;
-  engine::Ref<engine::InputBlocker> _rc;
+  // The full-screen graphic that catches the pointer while the panel shows.
+  engine::Ref<engine::Graphic> _rc;
   engine::Ref<engine::CanvasGroup> _cg;
 
   // Shows the picture of `w` and hides the others.
@@ -35,5 +36,6 @@ class ComingSoonPanel : public engine::Component {
  private:
   void FindParts();
   void SetOpacity(float alpha);
+  void SetBlocking(bool isBlocking);
   engine::Routine Fade();
 };

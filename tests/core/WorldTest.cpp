@@ -10,6 +10,7 @@
 #include "core/ItemsController.h"
 #include "persistence/PrefsTest.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Image.h"
 
 using engine::GameObject;
 
@@ -43,7 +44,8 @@ class WorldTest : public persistence_testing::PrefsTest {
     GameObject* object = engine.CreateGameObject("ComingSoon");
     object->SetActive(false);
     ComingSoonPanel* panel = object->AddComponent<ComingSoonPanel>();
-    blocker = object->AddComponent<engine::InputBlocker>();
+    blocker = object->AddComponent<engine::Image>();
+    blocker->raycastTarget = false;
     group = object->AddComponent<engine::CanvasGroup>();
     for (const char* name : {"World1", "World3"})
       panel->_panel.push_back({name, engine.CreateGameObject(std::string(name) + "_art", object)});
@@ -52,7 +54,7 @@ class WorldTest : public persistence_testing::PrefsTest {
 
   std::vector<World*> enabled;
   engine::EventToken onEnabledToken = 0;
-  engine::InputBlocker* blocker = nullptr;
+  engine::Image* blocker = nullptr;
   engine::CanvasGroup* group = nullptr;
 };
 
@@ -118,7 +120,7 @@ TEST_F(WorldTest, ALockedWorldShowsItsPanelWhichFadesAwayAfterTwoSeconds) {
   ASSERT_TRUE(panel->gameObject()->activeSelf());
   EXPECT_TRUE(panel->_panel[1].panel->activeSelf());
   EXPECT_FALSE(panel->_panel[0].panel->activeSelf());
-  EXPECT_TRUE(blocker->enabled());
+  EXPECT_TRUE(blocker->raycastTarget);
 
   Advance(1.5f);
   EXPECT_TRUE(panel->gameObject()->activeSelf());
@@ -126,7 +128,7 @@ TEST_F(WorldTest, ALockedWorldShowsItsPanelWhichFadesAwayAfterTwoSeconds) {
   Advance(0.6f);
   EXPECT_FALSE(panel->gameObject()->activeSelf());
   EXPECT_EQ(group->alpha, 0.f);
-  EXPECT_FALSE(blocker->enabled());
+  EXPECT_FALSE(blocker->raycastTarget);
   EXPECT_TRUE(w1->gameObject()->activeSelf());
 }
 

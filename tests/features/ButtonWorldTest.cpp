@@ -46,7 +46,7 @@ class ButtonWorldTest : public testing_support::EngineTest {
 
   static bool IsLit(const ButtonWorld* b) { return b->_anim->GetBool(ButtonWorld::kEnabledFlag); }
   static void Tap(const ButtonWorld* b) {
-    b->gameObject()->GetComponentInChildren<engine::Button>()->Click();
+    b->gameObject()->GetComponentInChildren<engine::Button>()->OnPointerUp({}, true);
   }
 
   World* w1;
