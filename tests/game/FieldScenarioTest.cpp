@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "ScriptRun.h"
+#include "game/GameSession.h"
+#include "game/ScriptCommand.h"
+#include "platform/store/PrefsStore.h"
+#include "support/TestEngine.h"
+
+using nlohmann::json;
+using testing_support::RunScript;
+using testing_support::TempDir;
+
+namespace {
+
+// Five taps fill the crate timer (10 s base, 1 s a tap, halved by the permanent faster-crates
+// boost): a crate drops at once, even while the tutorial keeps the timer still.
+const char* kFiveTaps = "press crate\npress crate\npress crate\npress crate\npress crate\n";
+
+const json& World1(const json& dump) { return dump["worlds"]["World1"]; }
+
+TEST(FieldScenario, TutorialCratesLandOnPlacesOneAndTwoThenOpenAndMerge) {
+  TempDir dir;
+  std::string script = std::string("set tutorial_step 3\nadvance 0.1\n") + kFiveTaps +
+                       "advance 1\n" + kFiveTaps +
+                       "advance 1\ndump\ntap place 1\nadvance 0.5\ntap place 2\nadvance 0.5\n"
+                       "dump\ndrag 1 2\nadvance 1\ndump\n";
+  auto run = RunScript(dir.path(), script, {"--seed", "7"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 3u);
+  json crate = {{"crate", {{"type", "Box"}, {"grade", 0}}}};
+  EXPECT_EQ(World1(run.dumps[0])["places"],
+            json::array({nullptr, crate, crate, nullptr, nullptr, nullptr}));
+  EXPECT_EQ(World1(run.dumps[1])["places"][1], json({{"item", 0}}));
+  EXPECT_EQ(World1(run.dumps[1])["places"][2], json({{"item", 0}}));
+  const json& merged = World1(run.dumps[2]);
+  EXPECT_EQ(merged["places"][1], nullptr);
+  EXPECT_EQ(merged["places"][2], json({{"item", 1}}));
+  EXPECT_EQ(merged["exp"], 1);
+  EXPECT_EQ(merged["maxGradeMerged"], 1);
+}
+
+// Plays the game in-process, deciding each move from the dump as a player would.
+class InProcessGame {
+ public:
+  InProcessGame() : _store(engine::PrefsStore::OpenInMemory()) {
+    engine::PrefsStore::SetCurrent(_store.get());
+    GameOptions options;
+    options.headless = true;
+    options.seedGiven = true;
+    options.seed = 5;
+    _session = std::make_unique<GameSession>(options);
+    std::string error;
+    EXPECT_TRUE(_session->Build(&error)) << error;
+  }
+  ~InProcessGame() {
+    _session.reset();
+    engine::PrefsStore::SetCurrent(nullptr);
+  }
+  void Play(const std::string& script) {
+    std::string error;
+    auto commands = ParseScript(script, &error);
+    ASSERT_TRUE(commands) << error;
+    for (const auto& c : *commands) ASSERT_EQ(_session->Run(c), "") << "line " << c.line;
+  }
+  json World() const { return json::parse(_session->Dump().dump())["worlds"]["World1"]; }
+
+ private:
+  std::unique_ptr<engine::PrefsStore> _store;
+  std::unique_ptr<GameSession> _session;
+};
+
+TEST(FieldScenario, MergingRaisesTheLevelAndAddsAPlace) {
+  InProcessGame game;
+  game.Play("set tutorial_step 15\nadvance 0.1\n");
+  for (int round = 0; round < 4 && game.World()["level"] == 0; ++round) {
+    while (game.World()["freePlaces"] > 0) game.Play(std::string(kFiveTaps) + "advance 0.6\n");
+    json places = game.World()["places"];
+    for (size_t i = 0; i < places.size(); ++i)
+      if (places[i].contains("crate")) game.Play("tap place " + std::to_string(i) + "\nadvance 0.2\n");
+    // Merge equal grades, lowest first, until no pair is left.
+    for (bool merged = true; merged && game.World()["level"] == 0;) {
+      merged = false;
+      places = game.World()["places"];
+      for (size_t i = 0; i < places.size() && !merged; ++i)
+        for (size_t j = i + 1; j < places.size() && !merged; ++j)
+          if (places[i].contains("item") && places[j].contains("item") &&
+              places[i]["item"] == places[j]["item"]) {
+            game.Play("drag " + std::to_string(i) + " " + std::to_string(j) + "\nadvance 0.3\n");
+            merged = true;
+          }
+    }
+  }
+  json world = game.World();
+  EXPECT_EQ(world["level"], 1);
+  EXPECT_GE(world["exp"], 40);
+  game.Play("advance 0.5\n");
+  EXPECT_EQ(game.World()["places"].size(), 7u);
+}
+
+TEST(FieldScenario, SameSeedAndScriptGiveTheSameDumps) {
+  std::string script = std::string("set tutorial_step 15\n") + kFiveTaps + "advance 3\n" +
+                       kFiveTaps + "advance 3\ndump\ntap place 0\ntap place 3\nadvance 1\ndump\n";
+  TempDir a, b;
+  auto first = RunScript(a.path(), script, {"--seed", "42"});
+  auto second = RunScript(b.path(), script, {"--seed", "42"});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+}
+
+TEST(FieldScenario, BadScriptLineStopsBeforeAnythingRunsAndSavesNothing) {
+  TempDir dir;
+  auto run = RunScript(dir.path(), "set tutorial_step 15\nadvance 1\nfly away\n");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("script line 3: unknown command 'fly'"), std::string::npos) << run.err;
+  auto failing = RunScript(dir.path(), "set tutorial_step 4\nadvance 1\ntap place 99\n");
+  EXPECT_EQ(failing.exitCode, 2);
+  EXPECT_NE(failing.err.find("place 99 does not exist"), std::string::npos) << failing.err;
+  auto next = RunScript(dir.path(), "dump\n");
+  ASSERT_EQ(next.exitCode, 0) << next.err;
+  EXPECT_EQ(next.dumps.at(0)["tutorialStep"], 15);  // the new-game value: nothing was kept
+}
+
+}  // namespace

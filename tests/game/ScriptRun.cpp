@@ -1,0 +1,63 @@
+#include "ScriptRun.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "support/TestEngine.h"
+
+namespace testing_support {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+ScriptResult RunScript(const std::string& dataDir, const std::string& script,
+                       const std::vector<std::string>& args) {
+  ScriptResult result;
+  const char* binary = std::getenv("MERGE_IDLE_BINARY");
+  if (!binary) {
+    result.err = "MERGE_IDLE_BINARY is not set";
+    return result;
+  }
+  TempDir io;
+  std::string in = io.path() + "/script", out = io.path() + "/out", err = io.path() + "/err";
+  std::ofstream(in) << script;
+  std::vector<std::string> argv{binary, "--headless", "--data-dir", dataDir, "--script", "-"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  pid_t pid = fork();
+  if (pid == 0) {
+    int fdIn = open(in.c_str(), O_RDONLY);
+    int fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fdIn, 0);
+    dup2(fdOut, 1);
+    dup2(fdErr, 2);
+    std::vector<char*> raw;
+    for (auto& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    execv(binary, raw.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = ReadAll(out);
+  result.err = ReadAll(err);
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] == '{') result.dumps.push_back(nlohmann::json::parse(line));
+  return result;
+}
+
+}  // namespace testing_support

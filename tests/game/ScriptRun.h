@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace testing_support {
+
+// The outcome of one run of the merge-idle program.
+struct ScriptResult {
+  int exitCode = -1;
+  std::vector<nlohmann::json> dumps;  // one per `dump` line of the script
+  std::string out;
+  std::string err;
+};
+
+// Runs `merge-idle --headless --data-dir DIR --script - ARGS...` with the script on standard
+// input (the program's path comes from MERGE_IDLE_BINARY).
+ScriptResult RunScript(const std::string& dataDir, const std::string& script,
+                       const std::vector<std::string>& args = {});
+
+}  // namespace testing_support
