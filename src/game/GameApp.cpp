@@ -9,6 +9,7 @@
 
 #include "game/GameSession.h"
 #include "game/ScriptCommand.h"
+#include "game/WindowFrontEnd.h"
 #include "platform/engine/Log.h"
 #include "platform/store/PrefsStore.h"
 
@@ -52,7 +53,8 @@ int RunScript(GameSession& session, const std::vector<ScriptCommand>& commands) 
   return 0;
 }
 
-int RunHeadless(GameSession& session, const GameOptions& options) {
+// Runs the script, if any; in a window without a script the player plays until it closes.
+int Play(GameSession& session, const GameOptions& options) {
   std::vector<ScriptCommand> commands;
   if (!options.script.empty()) {
     std::string text, error;
@@ -64,7 +66,20 @@ int RunHeadless(GameSession& session, const GameOptions& options) {
     }
     commands = std::move(*parsed);
   }
-  return RunScript(session, commands);
+  std::unique_ptr<WindowFrontEnd> window;
+  if (!options.headless) {
+    std::string error;
+    window = WindowFrontEnd::Open(session, &error);
+    if (!window) {
+      std::cerr << "merge-idle: " << error << "\n";
+      return 1;
+    }
+    session.SetScreenshotTaker([&](const std::string& path) { return window->Screenshot(path); });
+  }
+  int code = RunScript(session, commands);
+  if (code == 0 && window && options.script.empty()) window->Play([] { return !g_stopSignal; });
+  if (code == 0) session.GoToBackgroundAndQuit();
+  return code;
 }
 
 }  // namespace
@@ -81,7 +96,7 @@ int RunGame(const GameOptions& options) {
     return 1;
   }
   engine::PrefsStore::SetCurrent(store.get());
-  if (options.headless && !options.script.empty()) store->HoldCommits();
+  if (!options.script.empty()) store->HoldCommits();
   std::signal(SIGTERM, OnStopSignal);
   std::signal(SIGINT, OnStopSignal);
 
@@ -92,8 +107,8 @@ int RunGame(const GameOptions& options) {
       std::cerr << "merge-idle: " << error << "\n";
       code = 1;
     } else {
-      code = RunHeadless(session, options);
-      if (code == 0) session.GoToBackgroundAndQuit();
+      session.SetStopFlag(&g_stopSignal);
+      code = Play(session, options);
     }
   }
   if (code != 0)

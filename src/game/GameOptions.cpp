@@ -15,7 +15,7 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
   app.add_option("--data-dir", options.dataDir,
                  "Folder of the saved game (default $XDG_DATA_HOME/merge-idle)");
   app.add_option("--script", options.script,
-                 "Headless: run the commands of this file ('-' for standard input)");
+                 "Run the commands of this file ('-' for standard input), then quit");
   app.add_option("--seed", options.seed, "Seed of the random generator, for exact replays");
   std::string now;
   app.add_option("--now", now, "Start the game clock at this UTC time (YYYY-MM-DDTHH:MM:SS)");
@@ -45,11 +45,6 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
   if (prefs->parsed()) {
     options.prefsCommand = true;
     options.prefsArgs = prefs->remaining();
-  }
-  if (!options.script.empty() && !options.headless) {
-    std::cerr << "merge-idle: --script needs --headless\n";
-    *exitCode = 2;
-    return std::nullopt;
   }
   return options;
 }

@@ -17,7 +17,8 @@
 namespace {
 
 std::unique_ptr<engine::Clock> MakeClock(const GameOptions& options, engine::ManualClock** out) {
-  if (!options.headless && !options.now) return std::make_unique<engine::SystemClock>();
+  if (!options.headless && !options.now && options.script.empty())
+    return std::make_unique<engine::SystemClock>();
   auto clock = std::make_unique<engine::ManualClock>(
       options.now.value_or(engine::DateTime::SystemUtcNow()), true);
   *out = clock.get();
@@ -48,7 +49,7 @@ bool GameSession::Build(std::string* error) {
 void GameSession::Advance(double seconds, int fps) {
   float dt = 1.f / static_cast<float>(fps);
   long frames = std::lround(seconds * fps);
-  for (long i = 0; i < frames && !_quit; ++i) Frame(dt);
+  for (long i = 0; i < frames && !_quit && !(_stop && *_stop); ++i) Frame(dt);
 }
 
 void GameSession::MoveClock(double seconds) {
@@ -119,11 +120,16 @@ std::string GameSession::RunGameCommand(const ScriptCommand& c) {
     if (!world) return "unknown world '" + c.args[0] + "'";
     World::EnableWorld(world);
     Frame(0);
+  } else if (c.name == "screenshot") {
+    if (!_screenshot) return "screenshot needs a window (run without --headless)";
+    if (!_screenshot(c.args[0])) return "cannot write the screenshot " + c.args[0];
   } else {
     return "'" + c.name + "' is not available in a headless run";
   }
   return {};
 }
+
+void GameSession::CloseTopmostPopup() {}
 
 nlohmann::ordered_json GameSession::Dump() const {
   return DumpGameState(_worldNames);

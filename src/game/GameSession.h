@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +33,15 @@ class GameSession {
   // What a phone does when an app is closed: background first (focus loss, pause), then quit.
   void GoToBackgroundAndQuit();
 
+  // Closes the popup on top, if one is open (Esc in the window).
+  void CloseTopmostPopup();
+  // Where `screenshot FILE` goes; without one (headless) the command fails.
+  void SetScreenshotTaker(std::function<bool(const std::string&)> taker) {
+    _screenshot = std::move(taker);
+  }
+  // Frames stop promptly once this reads true (a stop signal), and the game then quits.
+  void SetStopFlag(const std::atomic<bool>* stop) { _stop = stop; }
+
   // Runs one script command; returns an error text, empty when it went well.
   std::string Run(const ScriptCommand& command);
   // The game state as one JSON object.
@@ -46,4 +57,6 @@ class GameSession {
   engine::ManualClock* _manualClock = nullptr;
   std::unique_ptr<engine::Engine> _engine;
   bool _quit = false;
+  std::function<bool(const std::string&)> _screenshot;
+  const std::atomic<bool>* _stop = nullptr;
 };

@@ -1,0 +1,65 @@
+#include "game/UiOverlay.h"
+
+#include "platform/backend/sdl/SdlRenderer2D.h"
+#include "platform/input/Input.h"
+#include "platform/sdk/NativeDialogs.h"
+#include "platform/ui/UIDrawList.h"
+
+namespace {
+
+using engine::Rect;
+using engine::TextAnchor;
+using engine::Vec2;
+
+// Where in its rectangle a text of this alignment sits, as the text box's pivot.
+Vec2 PivotOf(TextAnchor a) {
+  int i = static_cast<int>(a);
+  return {0.5f * static_cast<float>(i % 3), 1.f - 0.5f * static_cast<float>(i / 3)};
+}
+
+void DrawCommand(engine::SdlRenderer2D& r, const engine::UIDrawCommand& c) {
+  if (c.clipped) r.ClipTo(c.clip);
+  if (c.kind == engine::UIDrawCommand::Kind::Text) {
+    Vec2 pivot = PivotOf(c.alignment);
+    r.DrawText(c.text, {c.rect.x + c.rect.width * pivot.x, c.rect.y + c.rect.height * pivot.y},
+               c.fontSize, c.color, pivot);
+  } else if (c.fillMethod == engine::FillMethod::Horizontal ||
+             c.fillMethod == engine::FillMethod::Vertical) {
+    r.ClipTo(c.fillRect);
+    r.DrawShape(c.shape, c.rect, c.color, c.rotation);
+  } else {
+    r.DrawShape(c.shape, c.fillMethod == engine::FillMethod::Radial360 ? c.rect : c.rect, c.color,
+                c.rotation);
+  }
+  r.ClearClip();
+}
+
+// A native dialog: a dark veil, a box with the title and message, and its buttons in a row.
+void DrawDialog(engine::SdlRenderer2D& r, const engine::NativeDialog& dialog) {
+  float w = static_cast<float>(engine::Input::screenWidth());
+  float h = static_cast<float>(engine::Input::screenHeight());
+  r.DrawRect({0, 0, w, h}, {0, 0, 0, 0.55f});
+  Rect box{w * 0.2f, h * 0.3f, w * 0.6f, h * 0.4f};
+  r.DrawShape(engine::SpriteShape::RoundedRect, box, {0.96f, 0.96f, 0.98f, 1});
+  float line = std::max(18.f, h * 0.035f);
+  r.DrawText(dialog.title, {box.x + box.width / 2, box.y + box.height - line * 1.2f}, line * 1.1f,
+             {0.1f, 0.1f, 0.15f, 1});
+  r.DrawText(dialog.message, {box.x + box.width / 2, box.y + box.height * 0.55f}, line * 0.8f,
+             {0.2f, 0.2f, 0.25f, 1});
+  size_t n = dialog.buttons.size();
+  for (size_t i = 0; i < n; ++i) {
+    float bw = box.width / static_cast<float>(n);
+    Rect button{box.x + bw * static_cast<float>(i) + 8, box.y + 8, bw - 16, line * 2};
+    r.DrawShape(engine::SpriteShape::RoundedRect, button, {0.25f, 0.5f, 0.9f, 1});
+    r.DrawText(dialog.buttons[i], {button.x + button.width / 2, button.y + button.height / 2},
+               line * 0.8f, {1, 1, 1, 1});
+  }
+}
+
+}  // namespace
+
+void DrawUiOverlay(engine::SdlRenderer2D& renderer) {
+  for (const engine::UIDrawCommand& c : engine::UIDrawList::Build()) DrawCommand(renderer, c);
+  if (const engine::NativeDialog* dialog = engine::NativeDialogs::Current())
+    DrawDialog(renderer, *dialog);
+}

@@ -1,0 +1,55 @@
+#include "game/WindowFrontEnd.h"
+
+#include <SDL.h>
+
+#include "game/GameSession.h"
+#include "game/UiOverlay.h"
+#include "platform/backend/sdl/RunWindowLoop.h"
+#include "platform/backend/sdl/SaveScreenshot.h"
+#include "platform/input/Input.h"
+
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(GameSession& session, std::string* error) {
+  auto window = engine::SdlWindow::Open(session.engine());
+  if (!window) {
+    *error = "cannot open a window (see the log); run with --headless to play without one";
+    return nullptr;
+  }
+  return std::unique_ptr<WindowFrontEnd>(new WindowFrontEnd(session, std::move(window)));
+}
+
+WindowFrontEnd::WindowFrontEnd(GameSession& session, std::unique_ptr<engine::SdlWindow> window)
+    : _session(session),
+      _window(std::move(window)),
+      _renderer(std::make_unique<engine::SdlRenderer2D>(*_window)) {
+  _renderer->AddOverlay(DrawUiOverlay);
+  // Scripted frames run through the session; they read the window's events and are drawn too.
+  engine::Engine& e = _session.engine();
+  e.SetInputPhase([this] {
+    _window->PumpEvents();
+    HandleKeys();
+    engine::Input::BeginFrame();
+  });
+  e.SetDrawPhase([this] { _renderer->DrawFrame(); });
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  _session.engine().SetInputPhase(nullptr);
+  _session.engine().SetDrawPhase(nullptr);
+  _renderer.reset();
+}
+
+void WindowFrontEnd::HandleKeys() {
+  for (int key : _window->TakeKeyPresses())
+    if (key == SDLK_ESCAPE) _session.CloseTopmostPopup();
+}
+
+void WindowFrontEnd::Play(const std::function<bool()>& keepRunning) {
+  engine::RunWindowLoop(_session.engine(), *_window, *_renderer, [&] {
+    HandleKeys();
+    return keepRunning();
+  });
+}
+
+bool WindowFrontEnd::Screenshot(const std::string& path) {
+  return engine::SaveScreenshot(*_renderer, path);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/backend/sdl/SdlRenderer2D.h"
+#include "platform/backend/sdl/SdlWindow.h"
+
+class GameSession;
+
+// The game in an SDL window: frames are drawn with the UI and dialogs on top, the window's
+// events feed the input, and Esc closes the topmost popup.
+class WindowFrontEnd {
+ public:
+  // Opens the window for the session, or null with the reason.
+  static std::unique_ptr<WindowFrontEnd> Open(GameSession& session, std::string* error);
+  ~WindowFrontEnd();
+  WindowFrontEnd(const WindowFrontEnd&) = delete;
+  WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+  // Plays in real time until the window closes or keepRunning says no.
+  void Play(const std::function<bool()>& keepRunning);
+  // The last frame drawn, as PNG.
+  bool Screenshot(const std::string& path);
+
+ private:
+  WindowFrontEnd(GameSession& session, std::unique_ptr<engine::SdlWindow> window);
+  void HandleKeys();
+
+  GameSession& _session;
+  std::unique_ptr<engine::SdlWindow> _window;
+  std::unique_ptr<engine::SdlRenderer2D> _renderer;
+};
