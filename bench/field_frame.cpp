@@ -1,0 +1,60 @@
+// One frame of the whole game with both worlds at level 34 and every place holding an item
+// (drawing excluded: the headless session has no window).
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/GameFieldController.h"
+#include "core/GameplayController.h"
+#include "core/Place.h"
+#include "core/World.h"
+#include "game/GameSession.h"
+#include "persistence/SaveableInt.h"
+#include "platform/store/PrefsStore.h"
+
+namespace {
+
+void FillWorld(GameSession& session, const std::string& name) {
+  World::EnableWorld(World::GetInstance(name));
+  session.Advance(0.2, 60);
+  GameplayController* gameplay = GameplayController::GetInstance(name);
+  int total = 0;
+  for (int level = 0; level < gameplay->MaxLevel - 1; ++level)
+    total += gameplay->GetExpForLeveling(level);
+  gameplay->exp().SetCount(total);
+  GameFieldController* field = GameFieldController::GetInstance(name);
+  field->SyncPlacesCount(false);
+  session.Advance(0.2, 60);
+  int grade = 0;
+  for (const auto& place : field->Places)
+    if (place && place->IsEmpty()) field->SpawnItemAtPlace(place->transform(), grade++ % 20);
+  session.Advance(0.5, 60);
+}
+
+void BM_FrameOfTwoFullFields(benchmark::State& state) {
+  auto store = engine::PrefsStore::OpenInMemory();
+  engine::PrefsStore::SetCurrent(store.get());
+  GameOptions options;
+  options.headless = true;
+  {
+    GameSession session(options);
+    std::string error;
+    if (!session.Build(&error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    session.Run({.name = "set", .number = 15});
+    FillWorld(session, "World2");
+    FillWorld(session, "World1");
+    state.counters["places"] =
+        static_cast<double>(GameFieldController::GetInstance("World1")->Places.size());
+    for (auto _ : state) session.Frame(1.f / 60.f);
+  }
+  engine::PrefsStore::SetCurrent(nullptr);
+}
+BENCHMARK(BM_FrameOfTwoFullFields)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
