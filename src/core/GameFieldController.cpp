@@ -64,6 +64,13 @@ int GameFieldController::MaxItemGradeOnField() const {
   return best;
 }
 
+double GameFieldController::CoinsPerSecond() const {
+  double sum = 0;
+  for (const auto& item : Items)
+    if (!IsGone(item)) sum += item->coinsPerSeconds();
+  return sum;
+}
+
 GameFieldController::MinMaxPositions GameFieldController::GetMinMaxPositions() const {
   engine::Vec2 low{}, high{};
   bool first = true;

@@ -62,6 +62,8 @@ class GameFieldController : public WorldControllerBase<GameFieldController> {
   int PlacesTarget() const;
   int FreeSpaceCount() const;
   int MaxItemGradeOnField() const;
+  // The field's income now: the sum of its items' coins per second.
+  double CoinsPerSecond() const;
   // The field's extent, widened by half the spacing on each side.
   MinMaxPositions GetMinMaxPositions() const;
 

@@ -1,16 +1,29 @@
 #include "core/Item.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
+#include "core/AudioController.h"
 #include "core/ExtensionsGame.h"
+#include "core/GameFieldController.h"
+#include "core/GameplayController.h"
 #include "core/ItemsController.h"
+#include "core/Place.h"
+#include "core/TextFloatingEffect.h"
 #include "kit/PoolManager.h"
+#include "persistence/Extensions.h"
+#include "persistence/SaveableDecimal.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 
 Item::Item(const Item& other)
     : Placeable(other),
+      tickDelay(other.tickDelay),
+      _textEffectTemplate(other._textEffectTemplate),
+      _sndTick(other._sndTick),
       _particlesMergedTemplate(other._particlesMergedTemplate),
       _expTrailTemplate(other._expTrailTemplate) {}
 
@@ -24,10 +37,31 @@ void Item::FindParts() {
 void Item::Awake() {
   gameObject()->name += "_" + std::to_string(engine::Random::Range(0, 99999));
   if (!_isPartsFound) FindParts();
+  timer = engine::Random::Range(-tickDelay, 0.f);
+}
+
+void Item::OnEnable() {
+  OnChanged();
+}
+
+void Item::Start() {
+  GameFieldController* field = gameField();
+  if (!field) return;
+  _fieldSubscribed = field;
+  engine::Ref<Item> self(this);
+  _fieldToken = field->OnFieldChanged.Subscribe([self] {
+    if (self) self->OnChanged();
+  });
+}
+
+void Item::OnDestroy() {
+  if (_fieldSubscribed) _fieldSubscribed->OnFieldChanged.Unsubscribe(_fieldToken);
+  _fieldSubscribed = nullptr;
 }
 
 void Item::SetGrade(int grade) {
   if (!_isPartsFound) FindParts();
+  _gpc = GameplayController::GetInstance(world());
   _grade = grade;
   if (const ItemsController* items = ItemsController::GetInstance(world());
       items && items->GradesCount() > 0) {
@@ -37,6 +71,7 @@ void Item::SetGrade(int grade) {
     engine::Log::Warning("Item: no grade table in world " + world() + " for grade " +
                          std::to_string(grade));
   }
+  _modifiersMultiplier = GetModifiersAll();
   ExtensionsGame::SetZLocal(transform(), kDepth);
 }
 
@@ -64,13 +99,14 @@ void Item::Upgrade() {
   SpawnAddexpEffect();
 }
 
-void Item::SpawnEffect(const engine::Ref<engine::GameObject>& effectTemplate,
-                       engine::Vec3 position) {
-  if (!effectTemplate) return;
+engine::GameObject* Item::SpawnEffect(const engine::Ref<engine::GameObject>& effectTemplate,
+                                      engine::Vec3 position) {
+  if (!effectTemplate) return nullptr;
   engine::GameObject* effect = PoolManager::Get(*effectTemplate);
-  if (!effect) return;
+  if (!effect) return nullptr;
   effect->transform().SetPosition(position);
   effect->SetActive(true);
+  return effect;
 }
 
 void Item::SpawnAddexpEffect() {
@@ -80,6 +116,83 @@ void Item::SpawnAddexpEffect() {
 
 void Item::Dispose() {
   gameObject()->engine()->Destroy(gameObject());
+}
+
+void Item::SetModifier(const std::string& id, float mod) {
+  _modifiers.SetModifier(id, mod);
+  _modifiersMultiplier = GetModifiersAll();
+}
+
+double Item::MultiplierPlace() const {
+  const Place* at = place();
+  return at ? at->modifiers().ModifiersMultiplier() : 1;
+}
+
+double Item::CoinsPerTickCurrentUnmod() const {
+  const ItemsController* items = ItemsController::GetInstance(world());
+  return items ? items->GetCoinsPerTick(_grade) : 0;
+}
+
+double Item::CoinsPerTickCurrent() const {
+  const double booster = _gpc ? _gpc->GetMultiplierCurrent(BoosterType::CoinsPerSecond) : 1;
+  return CoinsPerTickCurrentUnmod() * booster * _modifiersMultiplier * MultiplierPlace();
+}
+
+engine::Decimal Item::SimulateTime(engine::TimeSpan span) const {
+  if (span <= engine::TimeSpan::Zero()) return {};
+  const double earned = coinsPerSecondsUnmod() * span.TotalSeconds();
+  return engine::Decimal::FromDouble(GetBoostersMultiplier(span) * earned *
+                                     GetAdditionalMultipliers(span));
+}
+
+// The booster multiplied the part of the span from its start until the booster's end time. A
+// booster that is not active now (run out, or in its cooldown, whose end time is the end of the
+// cooldown) multiplied nothing that can be known here.
+double Item::GetBoostersMultiplier(engine::TimeSpan span) const {
+  const Booster* booster = _gpc ? _gpc->GetBooster(BoosterType::CoinsPerSecond) : nullptr;
+  const engine::DateTime now = gameObject()->engine()->clock().UtcNow();
+  const engine::DateTime start = now - span;
+  if (!booster || booster->TimeNext() <= start || !booster->IsActive()) return 1;
+  const double total = span.TotalSeconds();
+  const double b = std::min(total, (booster->TimeNext() - start).TotalSeconds());
+  return (total - b + b * booster->Value()) / total;
+}
+
+double Item::GetAdditionalMultipliers(engine::TimeSpan /*span*/) const {
+  return 1;
+}
+
+int Item::CalcPointsForGrade(int grade) {
+  if (auto cached = ptsGradeDict.find(grade); cached != ptsGradeDict.end()) return cached->second;
+  const int points = grade <= 0 ? 1 : (grade >= 31 ? INT_MAX : 1 << grade);
+  ptsGradeDict.emplace(grade, points);
+  return points;
+}
+
+void Item::Update() {
+  Placeable::Update();
+  timer += engine::Time::deltaTime();
+  if (timer < tickDelay) return;
+  timer = 0;
+  Tick();
+}
+
+void Item::Tick() {
+  if (_animator) _animator->SetTrigger(ANIM_TICK);
+  const double amount = CoinsPerTickCurrent();
+  ShowCoinsText(amount);
+  if (_gpc) _gpc->coins().Add(engine::Decimal::FromDouble(amount));
+  if (AudioController* audio = AudioController::instance()) audio->PlaySound(_sndTick, 1, 1);
+}
+
+void Item::ShowCoinsText(double amount) const {
+  engine::GameObject* effect = SpawnEffect(_textEffectTemplate, transform().position());
+  TextFloatingEffect* text = effect ? effect->GetComponent<TextFloatingEffect>() : nullptr;
+  if (text) text->SetData(Extensions::ToStringShorten(amount));
+}
+
+void Item::OnChanged() {
+  if (_animator) _animator->SetBool(kIsMultiplier, MultiplierPlace() > 1);
 }
 
 void Item::OnDrag() {

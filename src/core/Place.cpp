@@ -18,12 +18,17 @@ void Place::Start() {
   _dragToken = Item::OnItemDrag.Subscribe([self](Item* item, bool isDrag) {
     if (self) self->OnItemDrag(item, isDrag);
   });
-  _isDragSubscribed = true;
+  _modToken = _mod.onChanged.Subscribe([self] {
+    if (Item* item = self ? self->GetItem() : nullptr) item->OnChanged();
+  });
+  _isSubscribed = true;
 }
 
 void Place::OnDestroy() {
-  if (_isDragSubscribed) Item::OnItemDrag.Unsubscribe(_dragToken);
-  _isDragSubscribed = false;
+  if (!_isSubscribed) return;
+  Item::OnItemDrag.Unsubscribe(_dragToken);
+  _mod.onChanged.Unsubscribe(_modToken);
+  _isSubscribed = false;
 }
 
 engine::GameObject* Place::ChildTagged(std::string_view tag) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Modifiers.h"
 #include "core/WorldDependentItem.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -10,7 +11,8 @@ class Placeable;
 
 // A cell of the field. It holds at most one placeable, a child object tagged "Item" or "Box",
 // and takes the drops of dragged items: a move, a swap or a merge. A child named "Highlight"
-// is shown while a dragged item could merge with this place's item.
+// is shown while a dragged item could merge with this place's item. Its modifiers multiply the
+// income of the item standing on it.
 class Place : public WorldDependentItem {
  public:
   static constexpr const char* kHighlightName = "Highlight";
@@ -27,6 +29,9 @@ class Place : public WorldDependentItem {
   BoxView* GetBox() const;
   Placeable* GetPlaceable() const;
   engine::GameObject* highlight() const { return _highlight.get(); }
+  // The multipliers this place gives to the item standing on it.
+  Modifiers& modifiers() { return _mod; }
+  const Modifiers& modifiers() const { return _mod; }
 
   // Takes a dropped placeable: it glides back when it is this place's own, merges with an item of
   // the same grade, or moves here, sending what stood here to where it came from.
@@ -47,6 +52,8 @@ class Place : public WorldDependentItem {
   void OnItemDrag(Item* item, bool isDrag);
 
   engine::Ref<engine::GameObject> _highlight;
+  Modifiers _mod;
   engine::EventToken _dragToken = 0;
-  bool _isDragSubscribed = false;
+  engine::EventToken _modToken = 0;
+  bool _isSubscribed = false;
 };

@@ -10,12 +10,17 @@
 #include "core/GameplayController.h"
 #include "core/InputController.h"
 #include "core/Item.h"
+#include "core/ItemCpsFall.h"
 #include "core/ItemsController.h"
+#include "core/ModifierTopItemDoublingCps.h"
+#include "core/MovingParticleEffect.h"
 #include "core/Place.h"
+#include "core/PlaceModifierEffect.h"
 #include "core/PointerEventSystem.h"
 #include "core/ShopController.h"
 #include "core/SpriteSortingOrderSetter.h"
 #include "core/Tags.h"
+#include "core/TextFloatingEffect.h"
 #include "core/TutorialController.h"
 #include "core/World.h"
 #include "game/SceneJson.h"
@@ -45,6 +50,17 @@ engine::SpriteRenderer* AddPicture(engine::GameObject& object, engine::Sprite sp
   renderer->sortingOrder = order;
   object.AddComponent<SpriteSortingOrderSetter>();
   return renderer;
+}
+
+// A hidden tile the size of the place, drawn over it, that one of the place's components shows.
+void AddPlaceOverlay(engine::Engine& e, engine::GameObject* place, const std::string& name,
+                     const std::string& picture, engine::Color color, float size) {
+  engine::GameObject* overlay = e.CreateGameObject(name, place);
+  auto* renderer = overlay->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = {picture, engine::SpriteShape::RoundedRect, color};
+  renderer->size = {size, size};
+  renderer->sortingOrder = 1;
+  overlay->SetActive(false);
 }
 
 }  // namespace
@@ -78,7 +94,8 @@ void SceneBuilder::BuildScene(const Json& scene) {
   PointerEventSystem::instance();
   StartNewGameAt(ValueOr<int>(scene, "newGameTutorialStep", 0));
   _placeTemplate = PlaceTemplate(scene.at("place"));
-  _itemTemplate = ItemTemplate(scene.at("item"));
+  _coinsTextTemplate = CoinsTextTemplate(scene.at("item").at("coinsText"));
+  _doublingEffectTemplate = DoublingEffectTemplate(scene.at("doubling"));
   const Json& crates = scene.at("crates");
   for (BoxView::BoxType type : kCrateTypes) {
     std::string name = BoxView::TypeName(type);
@@ -201,13 +218,19 @@ void SceneBuilder::BuildField(engine::GameObject& root, const Json& field, const
   if (field.contains("mysteryCurve"))
     controller->boxMysteryChanceCurve = scene_json::CurveOf(field["mysteryCurve"]);
   controller->_placeTemplate = _placeTemplate->GetComponent<Place>();
-  controller->_itemTemplate = _itemTemplate->GetComponent<Item>();
+  const std::string itemKind = ValueOr<std::string>(field, "itemKind", "Item");
+  controller->_itemTemplate = ItemTemplateOf(itemKind, scene.at("item"))->GetComponent<Item>();
   for (engine::GameObject* crate : _crateTemplates)
     controller->_boxTemplates.emplace_back(crate->GetComponent<BoxView>());
   for (const Json& sound : scene.at("mergeSounds")) {
     std::string clip = sound;
     controller->_soundsMerge.push_back({clip, {clip, 0.4f}});
   }
+  const Json& doubling = scene.at("doubling");
+  auto* modifier = object->AddComponent<ModifierTopItemDoublingCps>();
+  modifier->effectMultiplier = ValueOr<float>(doubling, "multiplier", 2);
+  modifier->_effectDelay = ValueOr<float>(doubling, "effectDelay", 1);
+  modifier->_effectTemplate = _doublingEffectTemplate;
 }
 
 engine::GameObject* SceneBuilder::PlaceTemplate(const Json& place) {
@@ -220,13 +243,12 @@ engine::GameObject* SceneBuilder::PlaceTemplate(const Json& place) {
                   scene_json::ColorOf(place.at("color"))};
   tile->size = {size * 0.94f, size * 0.94f};
   t->AddComponent<Place>();
-  engine::GameObject* highlight = _engine.CreateGameObject(Place::kHighlightName, t);
-  auto* glow = highlight->AddComponent<engine::SpriteRenderer>();
-  glow->sprite = {"highlight", engine::SpriteShape::RoundedRect,
-                  scene_json::ColorOf(place.at("highlightColor"))};
-  glow->size = {size, size};
-  glow->sortingOrder = 1;
-  highlight->SetActive(false);
+  t->AddComponent<PlaceModifierEffect>();
+  // The boosted tint comes first, so that the highlight is drawn over it.
+  AddPlaceOverlay(_engine, t, PlaceModifierEffect::kEffectName, "boosted",
+                  scene_json::ColorOf(place.at("boostedColor")), size);
+  AddPlaceOverlay(_engine, t, Place::kHighlightName, "highlight",
+                  scene_json::ColorOf(place.at("highlightColor")), size);
   return t;
 }
 
@@ -237,20 +259,76 @@ engine::GameObject* SceneBuilder::EffectTemplate(const std::string& name, float 
   return t;
 }
 
-engine::GameObject* SceneBuilder::ItemTemplate(const Json& item) {
+engine::GameObject* SceneBuilder::CoinsTextTemplate(const Json& text) {
+  engine::GameObject* t = _engine.CreateTemplate("CoinsText");
+  auto* label = t->AddComponent<engine::SpriteRenderer>();
+  label->sprite.shape = engine::SpriteShape::None;
+  label->labelColor = scene_json::ColorOf(text.at("color"));
+  label->labelHeight = ValueOr<float>(text, "height", 0.4f);
+  label->sortingOrder = 200;
+  auto* effect = t->AddComponent<TextFloatingEffect>();
+  effect->speed = ValueOr<float>(text, "speed", 1);
+  effect->time = ValueOr<float>(text, "time", 0.5f);
+  effect->slowDownAt = ValueOr<float>(text, "slowDownAt", 0.5f);
+  effect->fadeAt = ValueOr<float>(text, "fadeAt", 0.7f);
+  return t;
+}
+
+engine::GameObject* SceneBuilder::DoublingEffectTemplate(const Json& doubling) {
+  engine::GameObject* t = _engine.CreateTemplate("DoublingParticles");
+  t->AddComponent<engine::ParticleSystem>()->loop = true;
+  auto* spark = t->AddComponent<engine::SpriteRenderer>();
+  spark->sprite = {"spark", engine::SpriteShape::Circle,
+                   scene_json::ColorOf(doubling.at("sparkColor"))};
+  spark->size = {0.3f, 0.3f};
+  spark->sortingOrder = 150;
+  auto* moving = t->AddComponent<MovingParticleEffect>();
+  moving->speed = ValueOr<float>(doubling, "speed", 2);
+  moving->postDelay = ValueOr<float>(doubling, "postDelay", 1);
+  return t;
+}
+
+engine::GameObject* SceneBuilder::ItemTemplateOf(const std::string& kind, const Json& item) {
+  engine::GameObject*& t = _itemTemplates[kind];
+  if (!t) t = ItemTemplate(kind, item);
+  return t;
+}
+
+engine::GameObject* SceneBuilder::ItemTemplate(const std::string& kind, const Json& item) {
+  if (kind != "Item" && kind != "ItemCpsFall")
+    throw std::invalid_argument("unknown item kind " + kind);
   float size = ValueOr<float>(item, "size", 1.45f);
-  engine::GameObject* t = _engine.CreateTemplate("Item");
+  engine::GameObject* t = _engine.CreateTemplate(kind);
   t->tag = std::string(Tags::Item);
   t->AddComponent<engine::BoxCollider2D>()->size = {size, size};
-  auto* component = t->AddComponent<Item>();
+  Item* component = nullptr;
+  if (kind == "ItemCpsFall") {
+    const Json& fall = item.at("cpsFall");
+    auto* falling = t->AddComponent<ItemCpsFall>();
+    falling->timeToFallCpsMinutes = ValueOr<int>(fall, "timeToFallCpsMinutes", 2);
+    for (const Json& color : fall.at("indicator"))
+      falling->_spritesEffectFall.push_back(
+          {"fall_" + std::to_string(falling->_spritesEffectFall.size()),
+           engine::SpriteShape::Circle, scene_json::ColorOf(color)});
+    engine::GameObject* indicator = _engine.CreateGameObject(ItemCpsFall::kFallIndicatorName, t);
+    indicator->transform().SetLocalPosition({size * 0.38f, size * 0.38f, 0});
+    AddPicture(*indicator, {}, size * 0.22f, 11)->SetEnabled(false);
+    component = falling;
+  } else {
+    component = t->AddComponent<Item>();
+  }
   component->_isDraggable = true;
   component->_isClickable = true;
+  component->tickDelay = ValueOr<float>(item, "tickDelay", 2);
+  component->_textEffectTemplate = _coinsTextTemplate;
+  component->_sndTick = {"item_tick", 0.1f};
   component->_particlesMergedTemplate = EffectTemplate("MergeParticles", item.at("particlesTime"));
   engine::GameObject* sprite = _engine.CreateGameObject(Item::kSpriteName, t);
   AddPicture(*sprite, {}, size, 10);
   auto* animator = t->AddComponent<engine::Animator>();
   animator->visualPath = Item::kSpriteName;
   animator->AddClip({.name = Item::ANIM_MERGE, .duration = 0.25f, .scaleFrom = 1.3f});
+  animator->AddClip({.name = Item::ANIM_TICK, .duration = 0.15f, .scaleFrom = 1.08f});
   return t;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 
 // Builds the game's scene from the scene description (data/scene.json): the camera with the
 // markers of the field's screen area, and per world its root with the controllers, the grade
-// table and the templates of places, items and crates.
+// table and the templates of places, items (an Item or an ItemCpsFall, as the world's field says)
+// and crates, the floating coin text and the particles of the top item's doubling.
 class SceneBuilder {
  public:
   explicit SceneBuilder(engine::Engine& engine) : _engine(engine) {}
@@ -29,7 +31,11 @@ class SceneBuilder {
   void BuildItems(engine::GameObject& root, const Json& items);
   void BuildField(engine::GameObject& root, const Json& field, const Json& scene);
   engine::GameObject* PlaceTemplate(const Json& place);
-  engine::GameObject* ItemTemplate(const Json& item);
+  // The item template of that kind ("Item" or "ItemCpsFall"), made on first use.
+  engine::GameObject* ItemTemplateOf(const std::string& kind, const Json& item);
+  engine::GameObject* ItemTemplate(const std::string& kind, const Json& item);
+  engine::GameObject* CoinsTextTemplate(const Json& text);
+  engine::GameObject* DoublingEffectTemplate(const Json& doubling);
   engine::GameObject* CrateTemplate(const std::string& type, const Json& look, const Json& crates);
   engine::GameObject* EffectTemplate(const std::string& name, float seconds);
   engine::GameObject* Marker(engine::GameObject* parent, const std::string& name, float x, float y);
@@ -38,6 +44,8 @@ class SceneBuilder {
   engine::Engine& _engine;
   std::vector<std::string> _worldNames;
   engine::GameObject* _placeTemplate = nullptr;
-  engine::GameObject* _itemTemplate = nullptr;
+  std::map<std::string, engine::GameObject*> _itemTemplates;
+  engine::GameObject* _coinsTextTemplate = nullptr;
+  engine::GameObject* _doublingEffectTemplate = nullptr;
   std::vector<engine::GameObject*> _crateTemplates;
 };

@@ -15,7 +15,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json DumpPlace(const Place& place) {
-  if (const Item* item = place.GetItem()) return Json{{"item", item->Grade()}};
+  if (const Item* item = place.GetItem())
+    return Json{{"item", item->Grade()}, {"multiplier", item->MultiplierPlace()}};
   if (const BoxView* box = place.GetBox())
     return Json{{"crate",
                  {{"type", BoxView::TypeName(box->boxType())}, {"grade", box->itemGradeInside()}}}};
@@ -34,6 +35,7 @@ Json DumpWorld(const std::string& name) {
     world["timeForBox"] = gameplay->TimeForBoxCurrent();
   }
   if (field) {
+    world["coinsPerSecond"] = field->CoinsPerSecond();
     world["freePlaces"] = field->FreeSpaceCount();
     world["maxGradeMerged"] = field->MaxItemGradeMerged();
     Json places = Json::array();

@@ -6,5 +6,6 @@
 #include <nlohmann/json.hpp>
 
 // The game state that scripts and tests read: which world is shown, the tutorial step and, per
-// world, the economy, the crate timer and every place's content.
+// world, the economy and income, the crate timer and every place's content (an item's grade and
+// the multiplier its place gives it, or a crate).
 nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames);

@@ -16,7 +16,9 @@ namespace {
 // boost): a crate drops at once, even while the tutorial keeps the timer still.
 const char* kFiveTaps = "press crate\npress crate\npress crate\npress crate\npress crate\n";
 
-const json& World1(const json& dump) { return dump["worlds"]["World1"]; }
+const json& World1(const json& dump) {
+  return dump["worlds"]["World1"];
+}
 
 TEST(FieldScenario, TutorialCratesLandOnPlacesOneAndTwoThenOpenAndMerge) {
   TempDir dir;
@@ -30,11 +32,12 @@ TEST(FieldScenario, TutorialCratesLandOnPlacesOneAndTwoThenOpenAndMerge) {
   json crate = {{"crate", {{"type", "Box"}, {"grade", 0}}}};
   EXPECT_EQ(World1(run.dumps[0])["places"],
             json::array({nullptr, crate, crate, nullptr, nullptr, nullptr}));
-  EXPECT_EQ(World1(run.dumps[1])["places"][1], json({{"item", 0}}));
-  EXPECT_EQ(World1(run.dumps[1])["places"][2], json({{"item", 0}}));
+  // The first item is the top one: its place and all neighbours (here every place) earn double.
+  EXPECT_EQ(World1(run.dumps[1])["places"][1], json({{"item", 0}, {"multiplier", 2}}));
+  EXPECT_EQ(World1(run.dumps[1])["places"][2], json({{"item", 0}, {"multiplier", 2}}));
   const json& merged = World1(run.dumps[2]);
   EXPECT_EQ(merged["places"][1], nullptr);
-  EXPECT_EQ(merged["places"][2], json({{"item", 1}}));
+  EXPECT_EQ(merged["places"][2], json({{"item", 1}, {"multiplier", 2}}));
   EXPECT_EQ(merged["exp"], 1);
   EXPECT_EQ(merged["maxGradeMerged"], 1);
 }
@@ -76,7 +79,8 @@ TEST(FieldScenario, MergingRaisesTheLevelAndAddsAPlace) {
     while (game.World()["freePlaces"] > 0) game.Play(std::string(kFiveTaps) + "advance 0.6\n");
     json places = game.World()["places"];
     for (size_t i = 0; i < places.size(); ++i)
-      if (places[i].contains("crate")) game.Play("tap place " + std::to_string(i) + "\nadvance 0.2\n");
+      if (places[i].contains("crate"))
+        game.Play("tap place " + std::to_string(i) + "\nadvance 0.2\n");
     // Merge equal grades, lowest first, until no pair is left.
     for (bool merged = true; merged && game.World()["level"] == 0;) {
       merged = false;
