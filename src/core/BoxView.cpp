@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "core/AudioController.h"
 #include "core/ExtensionsGame.h"
 #include "core/GameFieldController.h"
@@ -9,6 +11,7 @@
 #include "core/Item.h"
 #include "core/Place.h"
 #include "core/PopupController.h"
+#include "core/SavedGrade.h"
 #include "core/TagsExt.h"
 #include "kit/PoolManager.h"
 #include "platform/engine/Log.h"
@@ -65,6 +68,16 @@ void BoxView::SetItemInside(int grade) {
   if (!_isPartsFound) FindParts();
   const int picture = std::clamp(grade, 0, static_cast<int>(_grades.size()) - 1);
   if (_sr) _sr->sprite = _grades[picture];
+}
+
+std::string BoxView::GetSaveData() const {
+  return nlohmann::ordered_json{{"itemMinGrade", _itemGradeInside}}.dump();
+}
+
+bool BoxView::LoadFromJson(std::string_view json, std::string* error) {
+  const std::optional<int> grade = SavedGrade::Read(json, "itemMinGrade", world(), error);
+  if (grade) SetItemInside(*grade);
+  return grade.has_value();
 }
 
 void BoxView::Rest() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Placeable.h"
@@ -69,6 +70,11 @@ class BoxView : public Placeable {
   void AddExpByOpen(int grade, Item* item);
   // 1 + 2 + ... + gradeOpened, at least 1.
   static int GetExpBonus(int gradeOpened);
+
+  // The crate's own save text: {"itemMinGrade":N}.
+  std::string GetSaveData() const;
+  // Puts the saved grade inside; false, with the reason, when the text is not such a record.
+  bool LoadFromJson(std::string_view json, std::string* error);
 
   void Awake() override;
   void OnEnable() override;

@@ -5,10 +5,12 @@
 #include <map>
 
 #include "core/CameraController.h"
+#include "core/GameFieldSaver.h"
 #include "core/GameplayController.h"
 #include "core/GlobalBoosterController.h"
 #include "core/Item.h"
 #include "core/ItemsController.h"
+#include "core/OfflineProgress.h"
 #include "core/Place.h"
 #include "core/PopupController.h"
 #include "core/ShopController.h"
@@ -25,6 +27,14 @@ namespace {
 
 bool IsGone(const engine::Ref<Item>& item) {
   return !item || item->gameObject()->isDestroyed();
+}
+
+// Crates created while the field loads appear, at rest, on the next frame.
+void ActivateNextFrame(engine::GameObject* object) {
+  engine::Ref<engine::GameObject> ref(object);
+  Coroutines::ActionDelayed([ref] {
+    if (ref) ref->SetActive(true);
+  });
 }
 
 int LiveChildCount(const engine::GameObject& object) {
@@ -150,7 +160,7 @@ BoxView* GameFieldController::SpawnBox(BoxView::BoxType boxType, int grade, Plac
   if (!place) place = GetRandomFreePlace();
   const int step = TutorialController::Step();
   const bool isHeldByTutorial =
-      (step == 11 || step == 12) &&
+      (step == 11 || step == 12) && !IsLoading &&
       (boxType == BoxView::BoxType::Box || boxType == BoxView::BoxType::BoxMystery);
   if (isHeldByTutorial || !place) return nullptr;
   const BoxView* boxTemplate = BoxTemplate(boxType);
@@ -162,7 +172,8 @@ BoxView* GameFieldController::SpawnBox(BoxView::BoxType boxType, int grade, Plac
       gameObject()->engine()->Instantiate(*boxTemplate->gameObject(), place->gameObject());
   BoxView* box = copy->GetComponent<BoxView>();
   box->SetItemInside(grade);
-  copy->SetActive(true);
+  copy->SetActive(!IsLoading);
+  if (IsLoading) ActivateNextFrame(copy);
   box->DropTo(place);
   return box;
 }
@@ -302,12 +313,14 @@ void GameFieldController::OnLevelUp() {
   engine::Log::Info("OnLevelUp. Needed places: " + std::to_string(PlacesTarget()) + "   " +
                     std::to_string(Places.size()));
   SyncPlacesCount(true);
+  Save();
   if (Aligner) Aligner->Align();
   if (CameraController* camera = CameraController::instance()) camera->AlignAtNextFrame(true);
 }
 
 void GameFieldController::Awake() {
   WorldControllerBase::Awake();
+  _timeCounter.emplace("tc_" + world());
   Aligner = GetComponent<GameFieldAligner>();
 }
 
@@ -319,12 +332,20 @@ void GameFieldController::Start() {
       if (self) self->OnLevelUp();
     });
   }
-  SpawnPlaces(defaultPlacesCount);
+  if (!Load()) SpawnPlaces(defaultPlacesCount);
   isLoaded = true;
+  SetWorldState(true);
 }
 
 void GameFieldController::OnEnable() {
-  if (isLoaded && engine::Time::unscaledTime() > kResyncAfterStart) CacheItemResync();
+  if (!isLoaded) return;
+  SetWorldState(true);
+  if (engine::Time::unscaledTime() > kResyncAfterStart) CacheItemResync();
+}
+
+void GameFieldController::OnDisable() {
+  // Being destroyed is not the world being hidden.
+  if (!gameObject()->isDestroyed()) SetWorldState(false);
 }
 
 void GameFieldController::Update() {
@@ -334,6 +355,63 @@ void GameFieldController::Update() {
   if (timeForBox <= 0 || gameplay->TimerBox() / timeForBox < 1 || FreeSpaceCount() <= 0) return;
   SpawnBoxRandom();
   gameplay->SetTimerBox(0);
+}
+
+void GameFieldController::OnApplicationFocus(bool focus) {
+  isShowReturningPopup = true;
+  SetWorldState(focus);
+}
+
+void GameFieldController::OnApplicationPause(bool pause) {
+  isShowReturningPopup = true;
+  SetWorldState(!pause);
+}
+
+void GameFieldController::OnApplicationQuit() {
+  WorldControllerBase::OnApplicationQuit();
+  Save();
+}
+
+std::string GameFieldController::SaveDataKey() const {
+  return "save_gamefield_" + world();
+}
+
+void GameFieldController::Save() {
+  // A field that was never loaded must not overwrite the saved one.
+  if (isLoaded && !IsLoading) GameFieldSaver::Save(*this);
+}
+
+bool GameFieldController::Load() {
+  return GameFieldSaver::Load(*this);
+}
+
+void GameFieldController::SetWorldState(bool isActive) {
+  if (!isLoaded || !_timeCounter) return;
+  const bool isLogged = world() == "World2";
+  if (!isActive) {
+    if (isLogged) engine::Log::Info("START TIMER");
+    _timeCounter->StartTimer();
+    Save();
+    return;
+  }
+  if (isLogged) engine::Log::Info("STOP TIMER AND SIM");
+  SimulateTimeOffline(_timeCounter->StopTimer());
+}
+
+void GameFieldController::SimulateTimeOffline(engine::TimeSpan span) {
+  OfflineProgress::Simulate(*this, span);
+}
+
+void GameFieldController::_OfflineSpawnBoxes(engine::TimeSpan span) {
+  OfflineProgress::SpawnBoxes(*this, span);
+}
+
+engine::Decimal GameFieldController::_OfflineAddCoins(engine::TimeSpan span) {
+  return OfflineProgress::AddCoins(*this, span);
+}
+
+engine::Decimal GameFieldController::_AddCoins(engine::TimeSpan span) const {
+  return OfflineProgress::ItemsIncome(*this, span);
 }
 
 void GameFieldController::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,12 @@
 #include "core/BoxView.h"
 #include "core/GameFieldAligner.h"
 #include "core/WorldControllerBase.h"
+#include "persistence/TimeCounter.h"
 #include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Decimal.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/TimeSpan.h"
 
 class GameplayController;
 class Item;
@@ -89,11 +93,43 @@ class GameFieldController : public WorldControllerBase<GameFieldController> {
   // Walks the places from a random one, wrapping, and returns the first empty one, or null.
   Place* GetRandomFreePlace() const;
 
+  // Saving, loading and offline progress of the field.
+
+  // The shortest absence, in seconds, that shows the returning popup.
+  float secondsToShowReturnPopupMin = 3;
+  // The next offline coin grant may show the returning popup.
+  bool isShowReturningPopup = true;
+  // The next absence is a full-screen advertisement: it grants crates but no coins. Set by the
+  // ads manager's pause notice.
+  bool isPauseForAds = false;
+  // A saved field is being rebuilt.
+  bool IsLoading = false;
+  // The amounts of the returning popups this field asked for, in order (the automation dump).
+  std::vector<engine::Decimal> offlineEarningsRequested;
+
+  // Where the field is saved: "save_gamefield_" + world.
+  std::string SaveDataKey() const;
+  // Stores the field (not before it has been loaded or created).
+  void Save();
+  // Rebuilds the saved field; false when nothing usable was saved.
+  bool Load();
+  // Inactive: the stopwatch starts and the field is saved. Active: the time since the stopwatch
+  // started is turned into crates and coins. Ignored until the field is loaded.
+  void SetWorldState(bool isActive);
+  void SimulateTimeOffline(engine::TimeSpan span);
+  void _OfflineSpawnBoxes(engine::TimeSpan span);
+  engine::Decimal _OfflineAddCoins(engine::TimeSpan span);
+  engine::Decimal _AddCoins(engine::TimeSpan span) const;
+
   void Awake() override;
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationFocus(bool focus) override;
+  void OnApplicationPause(bool pause) override;
+  void OnApplicationQuit() override;
 
  private:
   void OnLevelUp();
@@ -104,6 +140,8 @@ class GameFieldController : public WorldControllerBase<GameFieldController> {
   void PlayMergeSound();
   std::string MaxGradeKey() const;
 
+  // The stopwatch of the time the world is inactive: "tc_" + world.
+  std::optional<TimeCounter> _timeCounter;
   engine::Ref<GameplayController> _levelSource;
   engine::EventToken _newLevelToken = 0;
 };

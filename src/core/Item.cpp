@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "core/AudioController.h"
 #include "core/ExtensionsGame.h"
@@ -10,6 +13,7 @@
 #include "core/GameplayController.h"
 #include "core/ItemsController.h"
 #include "core/Place.h"
+#include "core/SavedGrade.h"
 #include "core/TextFloatingEffect.h"
 #include "kit/PoolManager.h"
 #include "persistence/Extensions.h"
@@ -193,6 +197,16 @@ void Item::ShowCoinsText(double amount) const {
 
 void Item::OnChanged() {
   if (_animator) _animator->SetBool(kIsMultiplier, MultiplierPlace() > 1);
+}
+
+std::string Item::GetSaveData() const {
+  return nlohmann::ordered_json{{"grade", _grade}}.dump();
+}
+
+bool Item::LoadFromJson(std::string_view json, std::string* error) {
+  const std::optional<int> grade = SavedGrade::Read(json, "grade", world(), error);
+  if (grade) SetGrade(*grade);
+  return grade.has_value();
 }
 
 void Item::OnDrag() {

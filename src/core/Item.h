@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "core/Modifiers.h"
 #include "core/Placeable.h"
@@ -60,6 +61,11 @@ class Item : public Placeable {
   // Shows the merge particles and the experience trail at the item.
   void SpawnAddexpEffect();
   void Dispose();
+
+  // The item's own save text: {"grade":N}.
+  virtual std::string GetSaveData() const;
+  // Sets the saved grade; false, with the reason, when the text is not such a record.
+  virtual bool LoadFromJson(std::string_view json, std::string* error);
 
   // Sets or replaces the item's own multiplier `id`.
   void SetModifier(const std::string& id, float mod);

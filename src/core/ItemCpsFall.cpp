@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 
+#include "persistence/JsonFields.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -44,6 +48,22 @@ void ItemCpsFall::SetGrade(int grade) {
 void ItemCpsFall::SetCreatingTime(engine::DateTime creatingTime) {
   _creatingTime = creatingTime;
   CheckCpsFall();
+}
+
+std::string ItemCpsFall::GetSaveData() const {
+  return nlohmann::ordered_json{{"grade", Grade()}, {"CreatingTime", _creatingTime.Ticks()}}.dump();
+}
+
+bool ItemCpsFall::LoadFromJson(std::string_view json, std::string* error) {
+  if (!Item::LoadFromJson(json, error)) return false;
+  const int64_t ticks = JsonFieldOr<int64_t>(ParseJsonObject(json).value(), "CreatingTime", 0);
+  const std::optional<engine::DateTime> created = engine::DateTime::FromTicks(ticks);
+  if (!created) {
+    *error = "the creation time " + std::to_string(ticks) + " is not a date";
+    return false;
+  }
+  SetCreatingTime(*created);
+  return true;
 }
 
 engine::TimeSpan ItemCpsFall::FallTime() const {

@@ -38,6 +38,10 @@ class ItemCpsFall : public Item {
   int spriteIdNow() const { return _spriteIdNow; }
 
   void SetGrade(int grade) override;
+  // {"grade":N,"CreatingTime":TICKS}: the grade and the creation time as a tick count.
+  std::string GetSaveData() const override;
+  // Sets the grade, then restores the creation time and checks the fall again.
+  bool LoadFromJson(std::string_view json, std::string* error) override;
   // The share of the span before the fall counts fully, the rest half.
   double GetAdditionalMultipliers(engine::TimeSpan span) const override;
 

@@ -3,7 +3,9 @@
 #include "core/BoxView.h"
 #include "core/GameFieldController.h"
 #include "core/Item.h"
+#include "core/PlaceSaveData.h"
 #include "core/Tags.h"
+#include "platform/engine/Log.h"
 
 Place::Place(const Place& other) : WorldDependentItem(other) {
   _gf = nullptr;
@@ -92,6 +94,19 @@ void Place::DropItem(Placeable* droppedPlaceable) {
 void Place::Dispose() {
   if (Item* item = GetItem()) item->Dispose();
   gameObject()->engine()->Destroy(gameObject());
+}
+
+std::string Place::GetSaveData() const {
+  return PlaceSaveData{PlaceableSaveData::Of(*this)}.ToJson();
+}
+
+void Place::LoadFromJson(std::string_view json) {
+  const PlaceSaveData saved = PlaceSaveData::FromJson(json);
+  if (!saved.placeable) {
+    engine::Log::Info("Place load: NO Placeable!");
+    return;
+  }
+  if (GameFieldController* field = gameField()) saved.placeable->Load(*this, *field);
 }
 
 void Place::OnPointerClick() {

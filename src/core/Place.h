@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/Modifiers.h"
 #include "core/WorldDependentItem.h"
 #include "platform/engine/Event.h"
@@ -38,6 +41,11 @@ class Place : public WorldDependentItem {
   void DropItem(Placeable* droppedPlaceable);
   // Destroys the item on the place and the place itself (a crate on it goes with the place).
   void Dispose();
+
+  // The saved record of the place's content (a PlaceSaveData text).
+  virtual std::string GetSaveData() const;
+  // Rebuilds the content from such a record; what cannot be restored is logged and left out.
+  virtual void LoadFromJson(std::string_view json);
 
   // Pointer handler: a tap anywhere on the cell opens the crate on it.
   void OnPointerClick();

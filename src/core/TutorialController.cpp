@@ -9,3 +9,8 @@ int TutorialController::Step() {
 void TutorialController::SetStep(int step) {
   PlayerPrefsManagerCached::SetInt(kStepKey, step);
 }
+
+bool TutorialController::IsOfflinePopupAllowed() {
+  const int step = Step();
+  return step >= 10 && step != 11 && step != 12 && step != 14;
+}

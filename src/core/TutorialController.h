@@ -11,4 +11,6 @@ class TutorialController : public SingletonMono<TutorialController> {
   // The stored step.
   static int Step();
   static void SetStep(int step);
+  // The returning popup may show: from step 10 on, except at steps 11, 12 and 14.
+  static bool IsOfflinePopupAllowed();
 };

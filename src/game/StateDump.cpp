@@ -46,6 +46,16 @@ Json DumpWorld(const std::string& name) {
   return world;
 }
 
+// The returning popups the fields asked for, world by world.
+Json DumpOfflineEarningsRequests(const std::vector<std::string>& worldNames) {
+  Json requests = Json::array();
+  for (const std::string& name : worldNames)
+    if (const GameFieldController* field = GameFieldController::GetInstance(name))
+      for (const engine::Decimal& amount : field->offlineEarningsRequested)
+        requests.push_back({{"amount", amount.ToString()}, {"world", name}});
+  return requests;
+}
+
 }  // namespace
 
 nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames) {
@@ -56,5 +66,6 @@ nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames)
   Json worlds;
   for (const std::string& name : worldNames) worlds[name] = DumpWorld(name);
   dump["worlds"] = std::move(worlds);
+  dump["offlineEarningsRequested"] = DumpOfflineEarningsRequests(worldNames);
   return dump;
 }
