@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "kit/SingletonBase.h"
+#include "platform/engine/Decimal.h"
 
 class BoxView;
 
@@ -11,6 +13,8 @@ class BoxView;
 class PopupController : public SingletonMono<PopupController> {
  public:
   void ShowLevelUpPopup();
+  // Offers the coins earned while the world was away.
+  void ShowOfflineEarningsPopup(const engine::Decimal& offlineCoins, const std::string& world);
   // Lets the player spin for the crate's grade; calls callbackOpenBox with the grade chosen.
   void ShowMysteryBoxPopup(BoxView* boxToOpen, std::function<void(int)> callbackOpenBox);
 };

@@ -86,6 +86,7 @@ TEST_F(OfflineProgressTest, AnHourAwayEarnsTheItemsOfflineIncomeAndAsksForThePop
   ASSERT_EQ(Popups(), 1u);
   EXPECT_EQ(field->offlineEarningsRequested[0], Decimal(3600));
   EXPECT_TRUE(log.Contains("Offline earnings popup requested: 3600 coins in World1"));
+  EXPECT_FALSE(log.Contains("START TIMER"));  // only World2 logs its stopwatch
 }
 
 TEST_F(OfflineProgressTest, AnAdBreakGrantsCratesButNoCoinsAndOnlyOnce) {
@@ -209,6 +210,14 @@ TEST_F(OfflineProgressTest, TheAbsenceOfThePreviousRunIsAccountedAtStart) {
   StartWorld();
 
   EXPECT_EQ(Crates(), 4);
+}
+
+TEST_F(OfflineProgressTest, World2LogsItsStopwatch) {
+  world->name = "World2";
+  StartWorld();
+  AwayFor(5);
+  EXPECT_EQ(log.Count("START TIMER"), 1);
+  EXPECT_EQ(log.Count("STOP TIMER AND SIM"), 2);  // at start, and on the return
 }
 
 TEST_F(OfflineProgressTest, HalfASecondOrLessIsIgnored) {
