@@ -78,9 +78,9 @@ class FieldSaveScenario : public ::testing::Test {
 
 TEST_F(FieldSaveScenario, ASecondRunContinuesTheFieldAndTimeAwayTurnsIntoCratesAndCoins) {
   const std::string tenTaps = Repeat("press crate\n", 10);
-  auto first =
-      Run("set tutorial_step 15\n" + tenTaps + "advance 0.6\n" + tenTaps + "advance 0.6\ndump\n",
-          kStart);
+  auto first = Run("set tutorial_step 15\nadvance 0.1\n" + tenTaps + "advance 0.6\n" + tenTaps +
+                       "advance 0.6\ndump\n",
+                   kStart);
   ASSERT_EQ(first.dumps.size(), 1u);
   EXPECT_EQ(World1(first.dumps[0])["timeForBox"], 10);
   const std::vector<int> crates = CratePlaces(first.dumps[0]);
@@ -118,7 +118,7 @@ TEST_F(FieldSaveScenario, ASecondRunContinuesTheFieldAndTimeAwayTurnsIntoCratesA
 }
 
 TEST_F(FieldSaveScenario, ASignalDuringALongAdvanceStillSavesAndCommits) {
-  const std::string script = "set tutorial_step 15\n" + Repeat("press crate\n", 10) +
+  const std::string script = "set tutorial_step 15\nadvance 0.1\n" + Repeat("press crate\n", 10) +
                              "advance 0.6\ndump\nadvance 1000000\n";
   for (int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
