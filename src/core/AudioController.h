@@ -1,12 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "kit/SingletonBase.h"
 #include "platform/audio/AudioClip.h"
 
 // The process-wide player of sound effects and music. Until the audio settings exist it plays
-// nothing and says so in the log.
+// nothing: it says so in the log (once per sound) and keeps the names it was asked to play.
 class AudioController : public SingletonMono<AudioController> {
  public:
   // A named sound effect with its volume and pitch.
@@ -19,4 +20,11 @@ class AudioController : public SingletonMono<AudioController> {
 
   void PlaySound(const engine::AudioClip& clip, float pitch, float volume);
   void PlaySound(const SoundData& data);
+
+  // The sounds asked for lately, oldest first.
+  const std::deque<std::string>& history() const { return _history; }
+
+ private:
+  static constexpr size_t kHistory = 64;
+  std::deque<std::string> _history;
 };

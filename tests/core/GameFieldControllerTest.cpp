@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
+#include "core/AudioController.h"
 #include "core/CameraController.h"
 #include "core/GameplayController.h"
 #include "core/Item.h"
@@ -148,11 +150,15 @@ TEST_F(GameFieldControllerTest, MergesInAQuickSeriesKeepTheFirstSoundThreeTimes)
     PlaceAt(1)->GetItem()->Dispose();
     Frame();
   }
-  EXPECT_EQ(log.Count("sound plain not played"), 3);
-  EXPECT_EQ(log.Count("sound excited not played"), 2);  // the last sound repeats
+  auto played = [](const std::string& name) {
+    const auto& h = AudioController::instance()->history();
+    return std::count(h.begin(), h.end(), name);
+  };
+  EXPECT_EQ(played("plain"), 3);
+  EXPECT_EQ(played("excited"), 2);  // the last sound repeats
   Advance(3.5f);
   field->MergeItems(PutItem(0, 1), PutItem(1, 1));
-  EXPECT_EQ(log.Count("sound plain not played"), 4);
+  EXPECT_EQ(played("plain"), 4);
 }
 
 struct StuckCase {
