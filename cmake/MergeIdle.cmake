@@ -32,5 +32,5 @@ function(mi_tests folder)
   target_compile_options(${_name} PRIVATE ${MI_WARNINGS})
   target_link_libraries(${_name} PRIVATE ${ARGN} mi_testsupport GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${_name} DISCOVERY_TIMEOUT 30
-    PROPERTIES ENVIRONMENT "MERGE_IDLE_BINARY=${CMAKE_BINARY_DIR}/merge-idle;MERGE_IDLE_SOURCE=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "MERGE_IDLE_BINARY=${CMAKE_BINARY_DIR}/merge-idle")
 endfunction()
