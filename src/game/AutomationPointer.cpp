@@ -12,7 +12,10 @@ constexpr int kDragSteps = 8;
 void AutomationPointer::MoveTo(engine::Vec3 world) {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
-  engine::Vec3 screen = camera->WorldToScreenPoint(world);
+  MoveToScreen(camera->WorldToScreenPoint(world).xy());
+}
+
+void AutomationPointer::MoveToScreen(engine::Vec2 screen) {
   engine::Input::SetMousePosition({screen.x, screen.y, 0});
   _session.Frame(kFrame);
 }
@@ -24,6 +27,12 @@ void AutomationPointer::Button(bool down) {
 
 void AutomationPointer::Tap(engine::Vec3 world) {
   MoveTo(world);
+  Button(true);
+  Button(false);
+}
+
+void AutomationPointer::TapScreen(engine::Vec2 screen) {
+  MoveToScreen(screen);
   Button(true);
   Button(false);
 }

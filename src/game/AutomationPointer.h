@@ -12,9 +12,12 @@ class AutomationPointer {
 
   void Tap(engine::Vec3 world);
   void Drag(engine::Vec3 from, engine::Vec3 to);
+  // A tap on a screen point (pixels, bottom-left origin).
+  void TapScreen(engine::Vec2 screen);
 
  private:
   void MoveTo(engine::Vec3 world);
+  void MoveToScreen(engine::Vec2 screen);
   void Button(bool down);
 
   GameSession& _session;

@@ -4,8 +4,8 @@
 
 #include "BuildSettings.h"
 #include "core/GameFieldController.h"
-#include "core/GameplayController.h"
 #include "core/Place.h"
+#include "core/PopupController.h"
 #include "core/TutorialController.h"
 #include "core/World.h"
 #include "game/SceneBuilder.h"
@@ -109,10 +109,7 @@ std::string GameSession::RunGameCommand(const ScriptCommand& c) {
     if (!to) return error;
     _pointer.Drag(from->transform().position(), to->transform().position());
   } else if (c.name == "press") {
-    if (c.args[0] != "crate") return "unknown button '" + c.args[0] + "'";
-    GameplayController* gameplay = GameplayController::instance();
-    if (!gameplay) return "no world is shown";
-    gameplay->ClickBox();
+    return _buttons.Press(c.args[0]);
   } else if (c.name == "set") {
     TutorialController::SetStep(static_cast<int>(c.number));
   } else if (c.name == "world") {
@@ -129,7 +126,9 @@ std::string GameSession::RunGameCommand(const ScriptCommand& c) {
   return {};
 }
 
-void GameSession::CloseTopmostPopup() {}
+void GameSession::CloseTopmostPopup() {
+  if (PopupController::HasInstance()) PopupController::instance()->CloseTopmost();
+}
 
 nlohmann::ordered_json GameSession::Dump() const {
   return DumpGameState(_worldNames);

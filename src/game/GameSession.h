@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/AutomationButtons.h"
 #include "game/AutomationPointer.h"
 #include "game/GameOptions.h"
 #include "game/ScriptCommand.h"
@@ -54,6 +55,7 @@ class GameSession {
   GameOptions _options;
   std::vector<std::string> _worldNames;
   AutomationPointer _pointer{*this};
+  AutomationButtons _buttons{_pointer};
   engine::ManualClock* _manualClock = nullptr;
   std::unique_ptr<engine::Engine> _engine;
   bool _quit = false;

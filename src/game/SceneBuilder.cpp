@@ -23,6 +23,7 @@
 #include "core/TextFloatingEffect.h"
 #include "core/TutorialController.h"
 #include "core/World.h"
+#include "game/ReframeOnResize.h"
 #include "game/SceneJson.h"
 #include "game/ViewportMarker.h"
 #include "kit/BehaviourEvents.h"
@@ -33,6 +34,10 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "ui/DisableByTimer.h"
+#include "ui/HudBuilder.h"
+#include "ui/MainUiBuilder.h"
+#include "ui/PopupsBuilder.h"
+#include "ui/UIMainController.h"
 
 using scene_json::ValueOr;
 
@@ -103,7 +108,20 @@ void SceneBuilder::BuildScene(const Json& scene) {
   }
   for (const Json& world : scene.at("worlds")) BuildWorld(world, scene);
   if (_worldNames.empty()) throw std::invalid_argument("the scene has no world");
-  BuildCamera(scene.at("camera"), scene.at("worlds"));
+  const UIMainController* mainUi = BuildMainUi(scene.at("worlds"));
+  PopupsBuilder(_engine).Build();
+  BuildCamera(scene.at("camera"), *mainUi);
+}
+
+UIMainController* SceneBuilder::BuildMainUi(const Json& worlds) {
+  std::vector<WorldButtonObj> buttons;
+  for (const Json& world : worlds) {
+    if (!world.contains("unlock")) continue;
+    const Json& unlock = world.at("unlock");
+    buttons.push_back(
+        {world.at("name"), nullptr, unlock.at("availableFromLevel"), unlock.at("dependentWorld")});
+  }
+  return MainUiBuilder(_engine).Build(std::move(buttons), _worldNames);
 }
 
 void SceneBuilder::StartNewGameAt(int tutorialStep) {
@@ -118,7 +136,7 @@ engine::GameObject* SceneBuilder::Marker(engine::GameObject* parent, const std::
   return marker;
 }
 
-void SceneBuilder::BuildCamera(const Json& camera, const Json& worlds) {
+void SceneBuilder::BuildCamera(const Json& camera, const UIMainController& mainUi) {
   engine::GameObject* object = _engine.CreateGameObject("Main Camera");
   object->SetActive(false);
   object->tag = engine::Camera::kMainCameraTag;
@@ -136,16 +154,13 @@ void SceneBuilder::BuildCamera(const Json& camera, const Json& worlds) {
   controller->_posBottom = Marker(markers, "PosBottom", 0.5f, area.at("bottom"));
   controller->_posLeft = Marker(markers, "PosLeft", area.at("left"), mid);
   controller->_posRightNone = Marker(markers, "PosRightNone", area.at("rightNone"), mid);
-  for (const Json& world : worlds) {
-    if (!world.contains("unlock")) continue;
-    engine::GameObject* button =
-        Marker(markers, "WorldButton_" + world.at("name").get<std::string>(),
-               (area.at("right").get<float>() + 1) / 2, mid);
-    controller->_posRight = Marker(button, "PosRight", area.at("right"), mid);
-    controller->_rightOffset = {world.at("name"), button,
-                                world.at("unlock").at("availableFromLevel"),
-                                world.at("unlock").at("dependentWorld")};
+  // The world buttons stand at the right edge: while they show, the field keeps clear of them.
+  if (!mainUi._buttons.empty()) {
+    controller->_rightOffset = mainUi._buttons.back();
+    controller->_posRight =
+        Marker(controller->_rightOffset._button.get(), "PosRight", area.at("right"), mid);
   }
+  object->AddComponent<ReframeOnResize>();
   object->SetActive(true);
 }
 
@@ -171,6 +186,7 @@ void SceneBuilder::BuildWorld(const Json& world, const Json& scene) {
   auto* shop = _engine.CreateGameObject("Shop", root)->AddComponent<ShopController>();
   shop->_itemAvailableToBuyOffset = ValueOr<int>(world.at("shop"), "itemAvailableToBuyOffset", 4);
   BuildField(*root, world.at("field"), scene);
+  HudBuilder(_engine).Build(*root);
 
   auto* w = root->AddComponent<World>();
   w->isLocked = ValueOr<bool>(world, "locked", false);
@@ -323,6 +339,7 @@ engine::GameObject* SceneBuilder::ItemTemplate(const std::string& kind, const Js
   component->_textEffectTemplate = _coinsTextTemplate;
   component->_sndTick = {"item_tick", 0.1f};
   component->_particlesMergedTemplate = EffectTemplate("MergeParticles", item.at("particlesTime"));
+  component->_expTrailTemplate = HudBuilder(_engine).ExpTrailTemplate();
   engine::GameObject* sprite = _engine.CreateGameObject(Item::kSpriteName, t);
   AddPicture(*sprite, {}, size, 10);
   auto* animator = t->AddComponent<engine::Animator>();

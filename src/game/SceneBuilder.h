@@ -8,6 +8,8 @@
 
 #include "platform/engine/Engine.h"
 
+class UIMainController;
+
 // Builds the game's scene from the scene description (data/scene.json): the camera with the
 // markers of the field's screen area, and per world its root with the controllers, the grade
 // table and the templates of places, items (an Item or an ItemCpsFall, as the world's field says)
@@ -26,7 +28,9 @@ class SceneBuilder {
   using Json = nlohmann::json;
 
   void BuildScene(const Json& scene);
-  void BuildCamera(const Json& camera, const Json& worlds);
+  void BuildCamera(const Json& camera, const UIMainController& mainUi);
+  // The interface around the worlds, with a world button for each world that has an "unlock".
+  UIMainController* BuildMainUi(const Json& worlds);
   void BuildWorld(const Json& world, const Json& scene);
   void BuildItems(engine::GameObject& root, const Json& items);
   void BuildField(engine::GameObject& root, const Json& field, const Json& scene);

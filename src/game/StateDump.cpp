@@ -7,6 +7,7 @@
 #include "core/Place.h"
 #include "core/TutorialController.h"
 #include "core/World.h"
+#include "game/UiStateDump.h"
 #include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
 
@@ -66,6 +67,8 @@ nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames)
   Json worlds;
   for (const std::string& name : worldNames) worlds[name] = DumpWorld(name);
   dump["worlds"] = std::move(worlds);
+  dump["popups"] = DumpPopups();
+  dump["hud"] = DumpHud();
   dump["offlineEarningsRequested"] = DumpOfflineEarningsRequests(worldNames);
   return dump;
 }

@@ -10,6 +10,7 @@ class ViewportMarker : public engine::Component {
  public:
   engine::Vec2 viewport{0.5f, 0.5f};
 
+  void OnEnable() override { Place(); }
   void Update() override { Place(); }
   void Place();
 };

@@ -66,6 +66,11 @@ class InProcessGame {
     for (const auto& c : *commands) ASSERT_EQ(_session->Run(c), "") << "line " << c.line;
   }
   json World() const { return json::parse(_session->Dump().dump())["worlds"]["World1"]; }
+  // Closes the popups a merge or a new level opened, as a player would before tapping on.
+  void ClosePopups() {
+    for (int i = 0; i < 5 && !json::parse(_session->Dump().dump())["popups"].empty(); ++i)
+      Play("press popup:close\n");
+  }
 
  private:
   std::unique_ptr<engine::PrefsStore> _store;
@@ -76,6 +81,7 @@ TEST(FieldScenario, MergingRaisesTheLevelAndAddsAPlace) {
   InProcessGame game;
   game.Play("set tutorial_step 15\nadvance 0.1\n");
   for (int round = 0; round < 4 && game.World()["level"] == 0; ++round) {
+    game.ClosePopups();
     while (game.World()["freePlaces"] > 0) game.Play(std::string(kFiveTaps) + "advance 0.6\n");
     json places = game.World()["places"];
     for (size_t i = 0; i < places.size(); ++i)
@@ -89,6 +95,7 @@ TEST(FieldScenario, MergingRaisesTheLevelAndAddsAPlace) {
         for (size_t j = i + 1; j < places.size() && !merged; ++j)
           if (places[i].contains("item") && places[j].contains("item") &&
               places[i]["item"] == places[j]["item"]) {
+            game.ClosePopups();
             game.Play("drag " + std::to_string(i) + " " + std::to_string(j) + "\nadvance 0.3\n");
             merged = true;
           }

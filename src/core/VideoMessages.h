@@ -1,0 +1,13 @@
+#pragma once
+
+// The two messages every rewarded-video offer shares, shown as native dialogs with one "Ok"
+// button that does nothing more.
+class VideoMessages {
+ public:
+  VideoMessages() = delete;
+
+  // The video was closed before its end, so there is no reward.
+  static void ShowMessageVideoNotWatched();
+  // No video is loaded yet.
+  static void ShowMessageVideoNotReady();
+};

@@ -1,0 +1,42 @@
+#include "game/UiStateDump.h"
+
+#include <string>
+
+#include "core/PopupController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TypeName.h"
+#include "ui/UIController.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string TextOf(const engine::Ref<engine::Text>& label) {
+  return label ? label->text : std::string();
+}
+
+bool IsShown(const engine::Ref<engine::GameObject>& object) {
+  return object && object->activeInHierarchy();
+}
+
+}  // namespace
+
+nlohmann::ordered_json DumpPopups() {
+  Json names = Json::array();
+  if (PopupController::HasInstance())
+    for (const UIPopup* popup : PopupController::instance()->OpenPopups())
+      names.push_back(engine::TypeName(typeid(*popup)));
+  return names;
+}
+
+nlohmann::ordered_json DumpHud() {
+  const UIController* hud = UIController::instance();
+  if (!hud) return nullptr;
+  return Json{{"coins", TextOf(hud->_earnedCoinsText)},
+              {"coinsPerSecond", TextOf(hud->_earnedCoinsSpeedText)},
+              {"experience", TextOf(hud->_experienceText)},
+              {"level", TextOf(hud->_levelText)},
+              {"crateCounter", TextOf(hud->_textBoxCounter)},
+              {"fullLabelShown", IsShown(hud->_objBoxFullText)},
+              {"hintHandShown", IsShown(hud->_handObj)}};
+}

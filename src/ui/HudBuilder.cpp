@@ -1,0 +1,180 @@
+#include "ui/HudBuilder.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "ui/ClickBoxPanel.h"
+#include "ui/ExpTrailEffect.h"
+#include "ui/UIController.h"
+#include "ui/UiButton.h"
+
+using engine::Color;
+using engine::SpriteShape;
+using engine::TextAnchor;
+using Layout = UiFactory::Layout;
+
+namespace {
+
+constexpr Color kBar{0.07f, 0.09f, 0.15f, 0.88f};
+constexpr Color kGold{0.98f, 0.8f, 0.25f, 1};
+constexpr Color kTrack{0.16f, 0.19f, 0.28f, 1};
+constexpr Color kGreen{0.35f, 0.85f, 0.45f, 1};
+constexpr Color kMenu{0.25f, 0.32f, 0.48f, 1};
+constexpr Color kShop{0.2f, 0.55f, 0.85f, 1};
+constexpr Color kCrate{0.72f, 0.5f, 0.28f, 1};
+constexpr Color kBadge{0.9f, 0.2f, 0.2f, 1};
+constexpr Color kWarning{1, 0.42f, 0.36f, 1};
+constexpr Color kDark{0.1f, 0.1f, 0.14f, 1};
+// Sorting order of the trail: above items and crates.
+constexpr int kTrailOrder = 60;
+
+}  // namespace
+
+UIController* HudBuilder::Build(engine::GameObject& worldRoot) {
+  engine::GameObject* canvas = _ui.Canvas("HUD", 0, &worldRoot);
+  auto* hud = canvas->AddComponent<UIController>();
+  BuildTopBar(canvas, *hud);
+  BuildBottomBar(canvas, *hud);
+  return hud;
+}
+
+void HudBuilder::BuildTopBar(engine::GameObject* canvas, UIController& hud) {
+  engine::GameObject* bar =
+      _ui.Image("TopBar", canvas, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTopBarHeight}},
+                UiFactory::Shape(SpriteShape::Rect, kBar))
+          ->gameObject();
+  BuildCoins(bar, hud);
+  BuildLevel(bar, hud);
+  hud._boosterButton =
+      _ui.Button("Booster", bar, UiFactory::At({1, 0.5f}, {-40, 0}, {220, 100}),
+                 UiFactory::Shape(SpriteShape::RoundedRect, kGreen), "x2 Boost", 36);
+}
+
+void HudBuilder::BuildCoins(engine::GameObject* bar, UIController& hud) {
+  _ui.Image("CoinIcon", bar, UiFactory::At({0, 0.5f}, {40, 18}, {70, 70}),
+            UiFactory::Shape(SpriteShape::Circle, kGold))
+      ->raycastTarget = false;
+  hud._earnedCoinsText = _ui.Label("Coins", bar, UiFactory::At({0, 0.5f}, {125, 18}, {420, 70}), "",
+                                   60, TextAnchor::MiddleLeft);
+  hud._earnedCoinsSpeedText =
+      _ui.Label("CoinsPerSecond", bar, UiFactory::At({0, 0.5f}, {125, -42}, {160, 44}), "", 34,
+                TextAnchor::MiddleRight);
+  _ui.Label("PerSecond", bar, UiFactory::At({0, 0.5f}, {292, -42}, {80, 44}), "/s", 34,
+            TextAnchor::MiddleLeft);
+  hud._textGreenOnBooster = {hud._earnedCoinsText, hud._earnedCoinsSpeedText};
+}
+
+void HudBuilder::BuildLevel(engine::GameObject* bar, UIController& hud) {
+  engine::Image* star = _ui.Image("Star", bar, UiFactory::At({0.5f, 0.5f}, {-420, 0}, {130, 130}),
+                                  UiFactory::Shape(SpriteShape::Star, kGold));
+  star->raycastTarget = false;
+  auto* pulse = star->gameObject()->AddComponent<engine::Animator>();
+  pulse->AddClip({.name = UIController::kStarTrigger, .duration = 0.35f, .scaleFrom = 1.4f});
+  hud._star = pulse;
+  hud._levelText = _ui.Label("Level", star->gameObject(), UiFactory::Fill(), "", 44);
+  hud._levelText->color = kDark;
+
+  auto* slider = _ui.Rect("Experience", bar, UiFactory::At({0.5f, 0.5f}, {0, 0}, {700, 46}))
+                     ->gameObject()
+                     ->AddComponent<engine::Slider>();
+  _ui.Image("Background", slider->gameObject(), UiFactory::Fill(),
+            UiFactory::Shape(SpriteShape::RoundedRect, kTrack));
+  _ui.Image(slider->fillPath, slider->gameObject(), {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}},
+            UiFactory::Shape(SpriteShape::RoundedRect, kGreen))
+      ->raycastTarget = false;
+  hud._experienceSlider = slider;
+  hud._experienceText =
+      _ui.Label("ExperienceText", slider->gameObject(), UiFactory::Fill(), "", 34);
+}
+
+void HudBuilder::BuildBottomBar(engine::GameObject* canvas, UIController& hud) {
+  engine::GameObject* bar =
+      _ui.Image("BottomBar", canvas, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBottomBarHeight}},
+                UiFactory::Shape(SpriteShape::Rect, kBar))
+          ->gameObject();
+  MenuButton(bar, ButtonType::Settings, {{0, 0}, {0, 0}, {0, 0}, {30, 30}, {150, 150}}, "Settings",
+             30);
+  MenuButton(bar, ButtonType::Achievements, {{0, 0}, {0, 0}, {0, 0}, {200, 30}, {230, 150}},
+             "Achievements", 28);
+  MenuButton(bar, ButtonType::Shop, {{0.5f, 0}, {0.5f, 0}, {0, 0}, {150, 30}, {260, 150}}, "SHOP",
+             48);
+  engine::Text* full =
+      _ui.Label("FullLabel", bar, {{0.5f, 0}, {0.5f, 0}, {1, 0.5f}, {-150, 105}, {360, 60}},
+                "Field is full!", 40, TextAnchor::MiddleRight);
+  full->color = kWarning;
+  full->gameObject()->SetActive(false);
+  hud._objBoxFullText = full->gameObject();
+  BuildCrateButton(bar, hud);
+  BuildHand(bar, hud);
+}
+
+void HudBuilder::MenuButton(engine::GameObject* bar, ButtonType type, const Layout& layout,
+                            const char* caption, float fontSize) {
+  const Color color = type == ButtonType::Shop ? kShop : kMenu;
+  engine::Button* button =
+      _ui.Button(ButtonTypeName(type) + "Button", bar, layout,
+                 UiFactory::Shape(SpriteShape::RoundedRect, color), caption, fontSize);
+  auto* menu = button->gameObject()->AddComponent<UiButton>();
+  menu->_bType = type;
+  if (type == ButtonType::Settings) return;
+  engine::Image* badge =
+      _ui.Image("NewItem", button->gameObject(), UiFactory::At({1, 1}, {10, 10}, {48, 48}),
+                UiFactory::Shape(SpriteShape::Circle, kBadge));
+  badge->raycastTarget = false;
+  _ui.Label("Mark", badge->gameObject(), UiFactory::Fill(), "!", 36);
+  badge->gameObject()->SetActive(false);
+  menu->_newItem = badge->gameObject();
+}
+
+void HudBuilder::BuildCrateButton(engine::GameObject* bar, UIController& hud) {
+  engine::Button* crate =
+      _ui.Button("CrateButton", bar, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {240, 170}},
+                 UiFactory::Shape(SpriteShape::RoundedRect, kCrate), "", 0);
+  engine::GameObject* object = crate->gameObject();
+  object->AddComponent<ClickBoxPanel>();
+  _ui.Label("Title", object, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {0, 44}}, "CRATE", 34);
+  hud._textBoxCounter =
+      _ui.Label("Counter", object, UiFactory::At({0.5f, 0.5f}, {0, 4}, {200, 70}), "", 56);
+  const Layout progress{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 16}, {200, 28}};
+  _ui.Image("Progress", object, progress, UiFactory::Shape(SpriteShape::RoundedRect, kTrack))
+      ->raycastTarget = false;
+  engine::Image* fill =
+      _ui.Image("Fill", object, progress, UiFactory::Shape(SpriteShape::RoundedRect, kGreen));
+  fill->fillMethod = engine::FillMethod::Horizontal;
+  fill->SetFillAmount(0);
+  fill->raycastTarget = false;
+  hud._boxFillProgressImage = fill;
+  engine::Ref<UIController> self(&hud);
+  crate->onClick.Subscribe([self] {
+    if (self) self->ClickBox();
+  });
+}
+
+void HudBuilder::BuildHand(engine::GameObject* bar, UIController& hud) {
+  engine::Image* hand =
+      _ui.Image("HintHand", bar, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {125, 175}, {96, 96}},
+                UiFactory::Shape(SpriteShape::Circle, {kGold.r, kGold.g, kGold.b, 0.9f}));
+  hand->raycastTarget = false;
+  _ui.Label("Tap", hand->gameObject(), UiFactory::Fill(), "TAP", 30)->color = kDark;
+  hand->gameObject()->SetActive(false);
+  hud._handObj = hand->gameObject();
+}
+
+engine::GameObject* HudBuilder::ExpTrailTemplate() {
+  engine::GameObject* trail = _engine.CreateTemplate("ExpTrail");
+  auto* glow = trail->AddComponent<engine::SpriteRenderer>();
+  glow->sprite = {"exp_trail", SpriteShape::Star, kGold};
+  glow->size = {0.45f, 0.45f};
+  glow->sortingOrder = kTrailOrder;
+  auto* particles =
+      _engine.CreateGameObject("Particles", trail)->AddComponent<engine::ParticleSystem>();
+  particles->loop = true;
+  trail->AddComponent<ExpTrailEffect>();
+  return trail;
+}

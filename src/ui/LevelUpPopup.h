@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/MessagePopup.h"
+
+// Announces a new level, which has added a place to the field.
+class LevelUpPopup : public MessagePopup {
+ public:
+  PopupKind kind() const override { return PopupKind::LevelUp; }
+};

@@ -1,0 +1,84 @@
+#include "ui/MainUiBuilder.h"
+
+#include <utility>
+
+#include "core/ComingSoonPanel.h"
+#include "core/InputController.h"
+#include "core/World.h"
+#include "features/ButtonWorld.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIEventSystem.h"
+#include "ui/UIMainController.h"
+
+using engine::Color;
+using engine::SpriteShape;
+
+namespace {
+
+constexpr Color kWorldButton{0.4f, 0.3f, 0.62f, 1};
+constexpr Color kCurtain{0.05f, 0.06f, 0.1f, 0.92f};
+constexpr float kButtonGap = 20;
+
+}  // namespace
+
+UIMainController* MainUiBuilder::Build(std::vector<WorldButtonObj> buttons,
+                                       const std::vector<std::string>& worldNames) {
+  BuildEventSystem();
+  engine::GameObject* canvas = _ui.Canvas("MainUI", kSortingOrder);
+  canvas->SetActive(false);
+  auto* controller = canvas->AddComponent<UIMainController>();
+  BuildWorldButtons(canvas, buttons);
+  controller->_buttons = std::move(buttons);
+  controller->_comingsoon = BuildComingSoon(canvas, worldNames);
+  canvas->SetActive(true);
+  return controller;
+}
+
+void MainUiBuilder::BuildEventSystem() {
+  _engine.CreateGameObject("EventSystem")->AddComponent<engine::UIEventSystem>();
+  InputController::SetRaycaster(&engine::UIEventSystem::IsPointerOverUI);
+}
+
+void MainUiBuilder::BuildWorldButtons(engine::GameObject* canvas,
+                                      std::vector<WorldButtonObj>& buttons) {
+  const float height = static_cast<float>(buttons.size()) * (kButtonHeight + kButtonGap);
+  engine::GameObject* column =
+      _ui.Rect("WorldButtons", canvas, UiFactory::At({1, 0.5f}, {-15, 0}, {kButtonWidth, height}))
+          ->gameObject();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    WorldButtonObj& entry = buttons[i];
+    const float y = -static_cast<float>(i) * (kButtonHeight + kButtonGap);
+    engine::Button* button =
+        _ui.Button("WorldButton_" + entry.worldName, column,
+                   {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, y}, {kButtonWidth, kButtonHeight}},
+                   UiFactory::Shape(SpriteShape::RoundedRect, kWorldButton), entry.worldName, 40);
+    engine::GameObject* object = button->gameObject();
+    object->AddComponent<engine::Animator>();
+    object->AddComponent<ButtonWorld>()->_world = World::GetInstance(entry.worldName);
+    object->SetActive(false);
+    entry._button = object;
+  }
+}
+
+ComingSoonPanel* MainUiBuilder::BuildComingSoon(engine::GameObject* canvas,
+                                                const std::vector<std::string>& worldNames) {
+  engine::Image* curtain = _ui.Image("ComingSoon", canvas, UiFactory::Fill(),
+                                     UiFactory::Shape(SpriteShape::Rect, kCurtain));
+  engine::GameObject* object = curtain->gameObject();
+  object->SetActive(false);
+  object->AddComponent<engine::CanvasGroup>();
+  auto* panel = object->AddComponent<ComingSoonPanel>();
+  for (const std::string& name : worldNames) {
+    engine::Text* label =
+        _ui.Label("ComingSoon_" + name, object, UiFactory::Fill(), name + "\ncoming soon", 80);
+    label->gameObject()->SetActive(false);
+    panel->_panel.push_back({name, label->gameObject()});
+  }
+  return panel;
+}

@@ -1,0 +1,90 @@
+#include "ui/PopupsBuilder.h"
+
+#include "core/PopupController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TypeName.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/LevelUpPopup.h"
+#include "ui/NewItemUnlockedPopup.h"
+#include "ui/NotEnoughPopup.h"
+
+using engine::Color;
+using engine::SpriteShape;
+
+namespace {
+
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kPanel{0.16f, 0.2f, 0.31f, 1};
+constexpr Color kClose{0.55f, 0.25f, 0.28f, 1};
+constexpr Color kOk{0.3f, 0.7f, 0.42f, 1};
+constexpr Color kTitle{0.98f, 0.8f, 0.25f, 1};
+
+}  // namespace
+
+template <class Popup>
+void PopupsBuilder::BuildMessagePopup(engine::GameObject* canvas, const std::string& title,
+                                      const std::string& message) {
+  engine::GameObject* panel = Frame(canvas, engine::TypeName<Popup>(), title);
+  auto* popup = panel->parent()->AddComponent<Popup>();
+  Message(panel, message);
+  popup->_closeButton = CloseButton(panel);
+  popup->_okButton = OkButton(panel);
+}
+
+PopupController* PopupsBuilder::Build() {
+  engine::GameObject* canvas = _ui.Canvas("Popups", kSortingOrder);
+  canvas->SetActive(false);
+  BuildNewItemPopup(canvas);
+  BuildMessagePopup<NotEnoughPopup>(
+      canvas, "Not enough space",
+      "There is no free place on the field.\nMerge items to make room.");
+  BuildMessagePopup<LevelUpPopup>(canvas, "Level up!",
+                                  "Your field has grown:\na new place is ready.");
+  auto* controller = canvas->AddComponent<PopupController>();
+  canvas->SetActive(true);
+  return controller;
+}
+
+engine::GameObject* PopupsBuilder::Frame(engine::GameObject* canvas, const std::string& name,
+                                         const std::string& title) {
+  engine::GameObject* popup =
+      _ui.Image(name, canvas, UiFactory::Fill(), UiFactory::Shape(SpriteShape::Rect, kDim))
+          ->gameObject();
+  popup->SetActive(false);
+  engine::GameObject* panel =
+      _ui.Image("Panel", popup, UiFactory::At({0.5f, 0.5f}, {0, 0}, {1000, 640}),
+                UiFactory::Shape(SpriteShape::RoundedRect, kPanel))
+          ->gameObject();
+  _ui.Label("Title", panel, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-200, 90}}, title, 64)->color =
+      kTitle;
+  return panel;
+}
+
+void PopupsBuilder::Message(engine::GameObject* panel, const std::string& text) {
+  _ui.Label("Message", panel, UiFactory::At({0.5f, 0.5f}, {0, 20}, {880, 200}), text, 44);
+}
+
+engine::Button* PopupsBuilder::CloseButton(engine::GameObject* panel) {
+  return _ui.Button(kCloseName, panel, UiFactory::At({1, 1}, {-24, -24}, {90, 90}),
+                    UiFactory::Shape(SpriteShape::Circle, kClose), "X", 48);
+}
+
+engine::Button* PopupsBuilder::OkButton(engine::GameObject* panel) {
+  return _ui.Button(kOkName, panel, UiFactory::At({0.5f, 0}, {0, 40}, {320, 110}),
+                    UiFactory::Shape(SpriteShape::RoundedRect, kOk), "OK", 52);
+}
+
+void PopupsBuilder::BuildNewItemPopup(engine::GameObject* canvas) {
+  engine::GameObject* panel = Frame(canvas, "NewItemUnlockedPopup", "New item unlocked!");
+  auto* popup = panel->parent()->AddComponent<NewItemUnlockedPopup>();
+  engine::Image* item = _ui.Image("Item", panel, UiFactory::At({0.5f, 0.5f}, {0, 10}, {240, 240}),
+                                  UiFactory::Shape(SpriteShape::Circle, {}));
+  item->preserveAspect = true;
+  item->raycastTarget = false;
+  popup->_itemImage = item;
+  popup->_itemNameText =
+      _ui.Label("ItemName", panel, UiFactory::At({0.5f, 0}, {0, 70}, {900, 80}), "", 52);
+  popup->_closeButton = CloseButton(panel);
+}

@@ -1,0 +1,167 @@
+#include "ui/UIController.h"
+
+#include "core/Booster.h"
+#include "core/GameFieldController.h"
+#include "core/GameplayController.h"
+#include "core/PopupController.h"
+#include "core/TutorialController.h"
+#include "persistence/Extensions.h"
+#include "persistence/SaveableDecimal.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+// "{0}/{1}": the experience gathered in the level and the experience the level needs.
+std::string ExpFraction(const GameplayController& g) {
+  return std::to_string(g.expCurrent()) + "/" + std::to_string(g.expNeeded());
+}
+
+}  // namespace
+
+engine::Vec2 UIController::ExpWorldPos() const {
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::RectTransform* rect = _levelText ? _levelText->rectTransform() : nullptr;
+  if (!camera || !rect) return transform().position().xy();
+  const engine::Vec2 screen = rect->screenRect().center();
+  return camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+}
+
+void UIController::PlayAnimStarScale() {
+  if (_star) _star->SetTrigger(kStarTrigger);
+}
+
+void UIController::ClickBox() {
+  if (GameplayController* g = gameplay()) g->ClickBox();
+  _timerHand = _handTime;
+}
+
+void UIController::UpdateUI() {
+  GameplayController* g = gameplay();
+  if (!g) return;
+  if (_experienceText) _experienceText->text = ExpFraction(*g);
+  if (_levelText) _levelText->text = std::to_string(g->levelCurrent() + 1);
+}
+
+void UIController::OnLevelUp() {
+  UpdateUI();
+}
+
+void UIController::OnNewItemUnlocked() {
+  if (PopupController* popups = PopupController::instance())
+    popups->ShowNewItemUnlockedPopup(world());
+  engine::Log::Info("UIController: no review check after a new item (no rate-us flow yet)");
+}
+
+void UIController::SetColorBoosterCPS() {
+  if (!gameObject()->activeInHierarchy() || !gameplay()) return;
+  const Booster* booster = boosterCps();
+  if (!booster) return;
+  const engine::Color color = booster->IsActive() ? _colorOnBoost : _colorNormal;
+  for (const auto& label : _textGreenOnBooster)
+    if (label) label->color = color;
+}
+
+void UIController::OnEnable() {
+  SetColorBoosterCPS();
+}
+
+void UIController::Start() {
+  Subscribe();
+  UpdateUI();
+  engine::Ref<UIController> self(this);
+  if (_boosterButton)
+    _boosterButton->onClick.Subscribe([self] {
+      if (!self) return;
+      if (PopupController* popups = PopupController::instance())
+        popups->ShowBoosterPopup(self->boosterCps());
+    });
+  if (_experienceSlider) _experienceSlider->interactable = false;
+  _timerHand = _handTime;
+  if (_handObj) _handObj->SetActive(false);
+  isStarted = true;
+  SetColorBoosterCPS();
+}
+
+void UIController::Subscribe() {
+  engine::Ref<UIController> self(this);
+  _levelSource = gameplay();
+  if (_levelSource)
+    _levelToken = _levelSource->OnNewLevel.Subscribe([self] {
+      if (self) self->OnLevelUp();
+    });
+  _itemSource = gameFieldController();
+  if (_itemSource)
+    _itemToken = _itemSource->OnNewItemUnlocked.Subscribe([self] {
+      if (self) self->OnNewItemUnlocked();
+    });
+}
+
+void UIController::Update() {
+  const float dt = engine::Time::deltaTime();
+  timer += dt;
+  timerFast += dt;
+  _timerHand -= dt;
+  _isGameplayControllerCached = false;
+  if (timerFast > kFastRefresh) RefreshFast();
+  if (timer >= kSlowRefresh) RefreshSlow();
+}
+
+void UIController::RefreshFast() {
+  timerFast = 0;
+  if (const GameplayController* g = gameplay()) {
+    if (_boxFillProgressImage) _boxFillProgressImage->SetFillAmount(g->TimerBoxProgress());
+    if (_textBoxCounter) _textBoxCounter->text = std::to_string(g->TimerBoxRemainingInt());
+  }
+  UpdateHand(gameFieldController());
+}
+
+void UIController::UpdateHand(const GameFieldController* field) {
+  if (!_handObj) return;
+  const bool shown = _handObj->activeSelf();
+  if (!shown && _timerHand < 0 && TutorialController::Step() >= kHandTutorialStep && field &&
+      field->FreeSpaceCount() >= 1)
+    _handObj->SetActive(true);
+  else if (shown && _timerHand > 0)
+    _handObj->SetActive(false);
+}
+
+void UIController::RefreshSlow() {
+  timer = 0;
+  const GameFieldController* field = gameFieldController();
+  if (_objBoxFullText && field) _objBoxFullText->SetActive(field->FreeSpaceCount() == 0);
+  GameplayController* g = gameplay();
+  if (!g) return;
+  if (_experienceSlider) _experienceSlider->SetValue(g->expProgress());
+  SetExpText(*g);
+  if (_earnedCoinsText) _earnedCoinsText->text = Extensions::ToStringShorten(g->coins().count());
+  if (_earnedCoinsSpeedText && field)
+    _earnedCoinsSpeedText->text = Extensions::ToStringShorten(field->CoinsPerSecond());
+}
+
+void UIController::SetExpText(const GameplayController& g) {
+  if (!_experienceText) return;
+  _experienceText->text = g.IsMaxLevel() ? _textMaxExp : ExpFraction(g);
+}
+
+GameplayController* UIController::gameplay() {
+  if (!_isGameplayControllerCached) {
+    _gameplayControllerCache = gameplayController();
+    _isGameplayControllerCached = true;
+  }
+  return _gameplayControllerCache.get();
+}
+
+Booster* UIController::boosterCps() {
+  GameplayController* g = gameplay();
+  return g ? g->GetBooster(BoosterType::CoinsPerSecond) : nullptr;
+}
+
+void UIController::OnDestroy() {
+  WorldControllerBase::OnDestroy();
+  if (IsQuitting()) return;
+  if (_levelSource) _levelSource->OnNewLevel.Unsubscribe(_levelToken);
+  if (_itemSource) _itemSource->OnNewItemUnlocked.Unsubscribe(_itemToken);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/WorldControllerBase.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+class Booster;
+class GameFieldController;
+class GameplayController;
+
+// The heads-up display of one world: coins, coins per second, experience, level and the crate
+// timer, refreshed at fixed rates (crate timer and hint hand every kFastRefresh seconds, the rest
+// every kSlowRefresh), and the hint hand over the crate button after an idle while. It only reads
+// the world's state; it changes it only through the crate button.
+class UIController : public WorldControllerBase<UIController> {
+ public:
+  static constexpr float kFastRefresh = 0.05f;
+  static constexpr float kSlowRefresh = 0.25f;
+  // The hint hand waits for this tutorial step.
+  static constexpr int kHandTutorialStep = 10;
+  static constexpr const char* kStarTrigger = "scale";
+
+  engine::Ref<engine::Image> _boxFillProgressImage;
+  engine::Ref<engine::Text> _textBoxCounter;
+  // Shown while no place is free.
+  engine::Ref<engine::GameObject> _objBoxFullText;
+  engine::Ref<engine::Text> _earnedCoinsText;
+  engine::Ref<engine::Text> _earnedCoinsSpeedText;
+  engine::Ref<engine::Text> _experienceText;
+  // The level shown to the player, counted from 1.
+  engine::Ref<engine::Text> _levelText;
+  engine::Ref<engine::Slider> _experienceSlider;
+  engine::Ref<engine::Button> _boosterButton;
+  engine::Ref<engine::Animator> _star;
+  std::string _textMaxExp = "MAX";
+  engine::Ref<engine::GameObject> _handObj;
+  // Idle seconds before the hand shows.
+  float _handTime = 10;
+  float _timerHand = 0;
+  // Labels drawn in _colorOnBoost while the coins booster is active.
+  std::vector<engine::Ref<engine::Text>> _textGreenOnBooster;
+  engine::Color _colorOnBoost{0.35f, 0.95f, 0.45f, 1};
+  engine::Color _colorNormal{1, 1, 1, 1};
+  bool isStarted = false;
+  float timer = 0;
+  float timerFast = 0;
+
+  // Where the level label is, in world space: the experience trail flies there.
+  engine::Vec2 ExpWorldPos() const;
+  void PlayAnimStarScale();
+  // The crate button: taps the world's crate timer and restarts the hand's idle time.
+  void ClickBox();
+  void UpdateUI();
+  void OnLevelUp();
+  void OnNewItemUnlocked();
+  void SetColorBoosterCPS();
+
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  // The world's gameplay controller, looked up at most once per frame.
+  GameplayController* gameplay();
+  Booster* boosterCps();
+  void RefreshFast();
+  void RefreshSlow();
+  void UpdateHand(const GameFieldController* field);
+  void Subscribe();
+  void SetExpText(const GameplayController& gameplay);
+
+  engine::Ref<GameplayController> _gameplayControllerCache;
+  bool _isGameplayControllerCached = false;
+  engine::Ref<GameplayController> _levelSource;
+  engine::Ref<GameFieldController> _itemSource;
+  engine::EventToken _levelToken = 0;
+  engine::EventToken _itemToken = 0;
+};

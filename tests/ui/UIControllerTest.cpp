@@ -1,0 +1,81 @@
+#include "ui/UIController.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameFieldController.h"
+#include "core/GameplayController.h"
+#include "ui/ClickBoxPanel.h"
+#include "ui/HudFixture.h"
+
+namespace {
+
+using UIControllerTest = HudFixture;
+
+TEST_F(UIControllerTest, LevelLabelCountsFromOneAndMaxLevelTextWinsAtTheNextSlowRefresh) {
+  gameplay->MaxLevel = 2;
+  StartWorld();
+  EXPECT_EQ(hud->_levelText->text, "1");
+  EXPECT_EQ(hud->_experienceText->text, "0/40");
+
+  gameplay->AddExp(40);  // the highest level
+  EXPECT_EQ(hud->_levelText->text, "2");
+  EXPECT_EQ(hud->_experienceText->text, "0/46");
+  Advance(UIController::kSlowRefresh + 0.02f);
+  EXPECT_EQ(hud->_experienceText->text, "MAX");
+}
+
+struct HandCase {
+  const char* name;
+  int tutorialStep;
+  bool fieldFull;
+  bool handShown;
+};
+
+class HintHandTest : public HudFixture, public testing::WithParamInterface<HandCase> {};
+
+TEST_P(HintHandTest, ShowsAfterTheIdleTimeFromStepTenWhileAPlaceIsFree) {
+  const HandCase& c = GetParam();
+  SetTutorialStep(c.tutorialStep);
+  StartWorld();
+  if (c.fieldFull) FillWith({0, 1, 2, 3, 4, 5});
+  Advance(hud->_handTime - 0.5f);
+  EXPECT_FALSE(HandShown());
+  Advance(1);
+  EXPECT_EQ(HandShown(), c.handShown);
+  EXPECT_EQ(hud->_objBoxFullText->activeSelf(), c.fieldFull);
+  Advance(30);
+  EXPECT_EQ(HandShown(), c.handShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HintHandTest,
+                         testing::Values(HandCase{"StepNine", 9, false, false},
+                                         HandCase{"StepTen", 10, false, true},
+                                         HandCase{"Finished", 15, false, true},
+                                         HandCase{"FullField", 15, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UIControllerTest, TheCrateButtonTapsTheTimerAndPutsTheHandAway) {
+  SetTutorialStep(15);
+  StartWorld();
+  Advance(hud->_handTime + 0.5f);
+  ASSERT_TRUE(HandShown());
+  const float timer = gameplay->TimerBox();
+
+  Click(
+      *hud->gameObject()->GetComponentInChildren<ClickBoxPanel>()->GetComponent<engine::Button>());
+  EXPECT_GT(gameplay->TimerBox(), timer + gameplay->timePerClick * 0.9f);
+  Advance(UIController::kFastRefresh * 2);
+  EXPECT_FALSE(HandShown());
+}
+
+TEST_F(UIControllerTest, SlowRefreshShowsShortenedCoinsAndTheCrateCounterFollowsTheTimer) {
+  SetTutorialStep(15);
+  StartWorld();
+  gameplay->AddCoins(12345);
+  Advance(UIController::kSlowRefresh + 0.02f);
+  EXPECT_EQ(hud->_earnedCoinsText->text, "12.3K");
+  EXPECT_EQ(hud->_textBoxCounter->text, std::to_string(gameplay->TimerBoxRemainingInt()));
+  EXPECT_NEAR(hud->_boxFillProgressImage->fillAmount(), gameplay->TimerBoxProgress(), 0.01f);
+}
+
+}  // namespace
