@@ -1,6 +1,18 @@
 #include "core/TutorialController.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "core/GameFieldController.h"
+#include "core/GameplayController.h"
+#include "core/Item.h"
+#include "core/Place.h"
+#include "core/UIPopup.h"
+#include "core/World.h"
 #include "persistence/PlayerPrefsManagerCached.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "services/StatisticsSender.h"
 
 int TutorialController::Step() {
   return PlayerPrefsManagerCached::GetInt(kStepKey, 0);
@@ -13,4 +25,141 @@ void TutorialController::SetStep(int step) {
 bool TutorialController::IsOfflinePopupAllowed() {
   const int step = Step();
   return step >= 10 && step != 11 && step != 12 && step != 14;
+}
+
+bool TutorialController::IsPopupActive(PopupKind kind) {
+  const engine::Engine* e = engine::Engine::Current();
+  if (!e) return false;
+  for (const auto& root : e->roots())
+    for (const UIPopup* popup : root->GetComponentsInChildren<UIPopup>())
+      if (popup->kind() == kind) return true;
+  return false;
+}
+
+GameFieldController* TutorialController::Field() {
+  const World* shown = World::CurrentWorld();
+  return shown ? GameFieldController::GetInstance(shown->world()) : nullptr;
+}
+
+int TutorialController::CountPlaces(const std::function<bool(const Place&)>& holds) {
+  const GameFieldController* field = Field();
+  if (!field) return 0;
+  return static_cast<int>(
+      std::count_if(field->Places.begin(), field->Places.end(),
+                    [&](const engine::Ref<Place>& p) { return p && holds(*p); }));
+}
+
+int TutorialController::CountItemsGrade(int g) {
+  return CountPlaces([g](const Place& p) { return p.GetItem() && p.GetItem()->Grade() == g; });
+}
+
+int TutorialController::CountBoxes() {
+  return CountPlaces([](const Place& p) { return p.HasBox(); });
+}
+
+int TutorialController::CountItems() {
+  return CountPlaces([](const Place& p) { return p.HasItem(); });
+}
+
+int TutorialController::ResumeStep(int stored) const {
+  int step = stored;
+  while (step > 0 && std::find(_stepPoints.begin(), _stepPoints.end(), step) == _stepPoints.end())
+    --step;
+  return std::max(step, 0);
+}
+
+void TutorialController::Start() {
+  const int stored = Step();
+  const int resumed = ResumeStep(stored);
+  if (resumed != stored) SetStep(resumed);
+  HideAll();
+  if (resumed == 0) NextStep();
+}
+
+void TutorialController::Update() {
+  _timerUpdate += engine::Time::deltaTime();
+  if (_timerUpdate < kCheckInterval) return;
+  _timerUpdate = 0;
+  Upd();
+}
+
+void TutorialController::NextStep() {
+  const int step = Step();
+  if (step >= kStepFinished) return;
+  if (step == 1 || step == 3)
+    if (GameFieldController* field = Field()) field->SpawnBoxRandom();
+  SetStep(step + 1);
+  StatisticsSender::SubmitTutorialStepReached(step + 1);
+  ShowTipMapped();
+}
+
+void TutorialController::HideAll() {
+  for (const auto& tip : _steps)
+    if (tip) tip->SetActive(false);
+}
+
+void TutorialController::ShowTipMapped() {
+  HideAll();
+  const auto mapped = std::find(_map.begin(), _map.end(), Step());
+  const size_t index = static_cast<size_t>(mapped - _map.begin());
+  if (mapped != _map.end() && index < _steps.size() && _steps[index])
+    _steps[index]->SetActive(true);
+}
+
+void TutorialController::Upd() {
+  const int step = Step();
+  if (step < 2 || step > 14) return;
+  if (IsStepDone(step)) NextStep();
+}
+
+bool TutorialController::IsStepDone(int step) {
+  switch (step) {
+    case 2:
+    case 4:
+      return CountBoxes() >= 1;
+    case 3:
+      return CountItems() >= 1;
+    case 5:
+      return CountItemsGrade(0) > 1;
+    case 6:
+      return CountItemsGrade(1) >= 1;
+    case 7:
+      return IsPopupActive(PopupKind::NewItemUnlocked);
+    case 8:
+      return !IsPopupActive(PopupKind::NewItemUnlocked);
+    case 9:
+      if (!isBoxclickSub) SubscribeBoxClick();
+      return false;
+    default:
+      // Steps 10 to 14 teach the shop and autoplay; until those exist the tutorial rests at 10,
+      // where the whole game is open.
+      return false;
+  }
+}
+
+void TutorialController::SubscribeBoxClick() {
+  const World* shown = World::CurrentWorld();
+  GameplayController* gameplay = shown ? GameplayController::GetInstance(shown->world()) : nullptr;
+  if (!gameplay) return;
+  engine::Ref<TutorialController> self(this);
+  _boxClickSource = gameplay;
+  _boxClickToken = gameplay->OnBoxClicked.Subscribe([self] {
+    if (self) self->OnBoxClick();
+  });
+  isBoxclickSub = true;
+}
+
+void TutorialController::UnsubscribeBoxClick() {
+  if (_boxClickSource) _boxClickSource->OnBoxClicked.Unsubscribe(_boxClickToken);
+  _boxClickSource = nullptr;
+  isBoxclickSub = false;
+}
+
+void TutorialController::OnBoxClick() {
+  UnsubscribeBoxClick();
+  NextStep();
+}
+
+void TutorialController::OnDestroySingleton() {
+  UnsubscribeBoxClick();
 }

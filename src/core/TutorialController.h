@@ -1,16 +1,78 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "core/PopupKind.h"
 #include "kit/SingletonBase.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Object.h"
+
+class GameFieldController;
+class GameplayController;
+class Place;
 
 // The first-run tutorial: a step counter kept in the preference store ("tutorial_step", 0 to
-// 15, 15 finished). Other features read the step to hold themselves back while it runs.
+// 15, 15 finished). Four times a second it checks whether the current step's condition is met on
+// the field of the world shown, advances, and shows the tip mapped to the new step. Other
+// features read the step to hold themselves back while it runs.
 class TutorialController : public SingletonMono<TutorialController> {
  public:
   static constexpr const char* kStepKey = "tutorial_step";
+  static constexpr int kStepFinished = 15;
+  static constexpr float kCheckInterval = 0.25f;
+
+  // Tip objects, in the order of _map: the tip of step _map[i] is _steps[i].
+  std::vector<engine::Ref<engine::GameObject>> _steps;
+  std::vector<int> _map{1, 3, 5, 6, 9, 11, 12, 14, 15};
+  // The steps a restart may resume at.
+  std::vector<int> _stepPoints{0, 9, 10, 13, 15, 16};
+  // Waiting for a tap on the crate button (step 9).
+  bool isBoxclickSub = false;
+  float _timerUpdate = 0;
 
   // The stored step.
   static int Step();
   static void SetStep(int step);
   // The returning popup may show: from step 10 on, except at steps 11, 12 and 14.
   static bool IsOfflinePopupAllowed();
+  // A popup of that kind is in the scene and active in the hierarchy.
+  static bool IsPopupActive(PopupKind kind);
+  // Items of grade g on the field of the world shown.
+  static int CountItemsGrade(int g);
+  // Places of that field holding a crate.
+  static int CountBoxes();
+  // The step a restart goes on from: `stored` lowered until it is one of _stepPoints.
+  int ResumeStep(int stored) const;
+
+  // Advances one step: drops a crate when leaving step 1 or 3, stores and reports the new step,
+  // shows its tip. Nothing happens once the tutorial is finished.
+  void NextStep();
+  // Hides every tip, then shows the one of the current step, if it has one.
+  void ShowTipMapped();
+  void HideAll();
+  // Checks the current step's condition (steps 2 to 14) and advances when it is met.
+  void Upd();
+  void OnBoxClick();
+
+  // The launch: the stored step goes back to its resume point, and a fresh tutorial advances to
+  // its first tip.
+  void Start() override;
+  void Update() override;
+
+ protected:
+  void OnDestroySingleton() override;
+
+ private:
+  static GameFieldController* Field();
+  // Places of the shown world's field for which `holds` is true.
+  static int CountPlaces(const std::function<bool(const Place&)>& holds);
+  static int CountItems();
+  // Whether the condition of `step` is met now.
+  bool IsStepDone(int step);
+  void SubscribeBoxClick();
+  void UnsubscribeBoxClick();
+
+  engine::Ref<GameplayController> _boxClickSource;
+  engine::EventToken _boxClickToken = 0;
 };

@@ -2,19 +2,231 @@
 
 #include <gtest/gtest.h>
 
-#include "persistence/PrefsTest.h"
+#include <ostream>
+#include <vector>
+
+#include "core/GameFieldController.h"
+#include "core/GameplayController.h"
+#include "core/Place.h"
+#include "core/UIPopup.h"
+#include "core/World.h"
+#include "persistence/SaveableDecimal.h"
+#include "support/WorldFixture.h"
 
 namespace {
 
-class TutorialControllerTest : public persistence_testing::PrefsTest {
- protected:
-  TutorialControllerTest() {}
+// A popup of a given kind with nothing else to it.
+class KindPopup : public UIPopup {
+ public:
+  PopupKind _kind = PopupKind::NewItemUnlocked;
+  PopupKind kind() const override { return _kind; }
 };
 
-TEST_F(TutorialControllerTest, TheStepIsTheStoredOne) {
+// The world of the fixture, shown, with a tutorial controller holding one tip per mapped step.
+class TutorialTest : public testing_support::WorldFixture {
+ protected:
+  TutorialTest() {
+    world->AddComponent<World>()->isActiveByDefault = true;
+    engine::GameObject* object = engine.CreateGameObject("Tutorial");
+    tutorial = object->AddComponent<TutorialController>();
+    for (int step : tutorial->_map) {
+      engine::GameObject* tip = engine.CreateGameObject("Tip_" + std::to_string(step), object);
+      tip->SetActive(false);
+      tutorial->_steps.emplace_back(tip);
+    }
+  }
+
+  // Launches the game with `step` stored: the world and the tutorial start in the first frame.
+  void LaunchAt(int step) {
+    SetTutorialStep(step);
+    StartWorld();
+  }
+  // The steps whose tips are shown.
+  std::vector<int> TipsShown() const {
+    std::vector<int> shown;
+    for (size_t i = 0; i < tutorial->_map.size(); ++i)
+      if (tutorial->_steps[i]->activeSelf()) shown.push_back(tutorial->_map[i]);
+    return shown;
+  }
+  KindPopup* MakePopup(PopupKind kind) {
+    engine::GameObject* object = engine.CreateGameObject("Popup");
+    object->SetActive(false);
+    auto* popup = object->AddComponent<KindPopup>();
+    popup->_kind = kind;
+    return popup;
+  }
+
+  TutorialController* tutorial = nullptr;
+};
+
+TEST_F(TutorialTest, TheStepIsTheStoredOne) {
   TutorialController::SetStep(7);
   EXPECT_EQ(TutorialController::Step(), 7);
   EXPECT_EQ(store->GetInt("__tutorial_step", -1), 7);
+}
+
+struct Resume {
+  int stored;
+  int resumed;
+};
+void PrintTo(const Resume& r, std::ostream* os) {
+  *os << r.stored << " resumes at " << r.resumed;
+}
+
+class TutorialResumeTest : public TutorialTest, public ::testing::WithParamInterface<Resume> {};
+
+TEST_P(TutorialResumeTest, ALaunchGoesBackToTheLastResumePoint) {
+  LaunchAt(GetParam().stored);
+  EXPECT_EQ(TutorialController::Step(), GetParam().resumed);
+  EXPECT_EQ(store->GetInt("__tutorial_step", -1), GetParam().resumed);
+  if (GetParam().resumed == 1) {
+    // Lowered to 0, which advances at once to the first tip.
+    EXPECT_EQ(TipsShown(), std::vector<int>{1});
+    EXPECT_EQ(log.Count("###ST: tutorial step reached 1"), 1);
+  } else {
+    EXPECT_TRUE(TipsShown().empty());  // a resumed step waits for the next advance
+    EXPECT_FALSE(log.Contains("tutorial step reached"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialResumeTest,
+                         ::testing::Values(Resume{12, 10}, Resume{14, 13}, Resume{8, 1},
+                                           Resume{5, 1}, Resume{0, 1}, Resume{-3, 1}, Resume{9, 9},
+                                           Resume{10, 10}, Resume{11, 10}, Resume{13, 13},
+                                           Resume{15, 15}, Resume{16, 16}));
+
+TEST_F(TutorialTest, EachStepShowsOnlyItsOwnTip) {
+  LaunchAt(0);
+  for (int step = 1; step <= TutorialController::kStepFinished; ++step) {
+    ASSERT_EQ(TutorialController::Step(), step);
+    const bool hasTip =
+        step != 2 && step != 4 && step != 7 && step != 8 && step != 10 && step != 13;
+    EXPECT_EQ(TipsShown(), hasTip ? std::vector<int>{step} : std::vector<int>{}) << step;
+    tutorial->NextStep();
+  }
+  EXPECT_EQ(TutorialController::Step(), TutorialController::kStepFinished);
+  EXPECT_EQ(log.Count("tutorial step reached"), TutorialController::kStepFinished);
+}
+
+TEST_F(TutorialTest, LeavingStepsOneAndThreeDropsAPlainCrateOnTheTutorialPlaces) {
+  LaunchAt(0);
+  tutorial->NextStep();
+  ASSERT_TRUE(PlaceAt(1)->HasBox());
+  EXPECT_EQ(PlaceAt(1)->GetBox()->boxType(), BoxView::BoxType::Box);
+  EXPECT_EQ(TutorialController::CountBoxes(), 1);
+  tutorial->NextStep();
+  EXPECT_EQ(TutorialController::CountBoxes(), 1);
+  tutorial->NextStep();
+  EXPECT_TRUE(PlaceAt(2)->HasBox());
+  EXPECT_EQ(TutorialController::CountBoxes(), 2);
+}
+
+struct Condition {
+  int step;
+  int crates;
+  std::vector<int> items;  // grades
+  bool advances;
+};
+void PrintTo(const Condition& c, std::ostream* os) {
+  *os << "step " << c.step << " with " << c.crates << " crates, items of grades";
+  for (int grade : c.items) *os << " " << grade;
+  *os << ": " << (c.advances ? "advances" : "stays");
+}
+
+class TutorialConditionTest : public TutorialTest,
+                              public ::testing::WithParamInterface<Condition> {};
+
+TEST_P(TutorialConditionTest, TheCheckAdvancesExactlyWhenTheStepIsDone) {
+  const Condition& c = GetParam();
+  LaunchAt(15);
+  SetTutorialStep(c.step);
+  int index = 0;
+  for (int i = 0; i < c.crates; ++i) field->SpawnBox(BoxView::BoxType::Box, 0, PlaceAt(index++));
+  for (int grade : c.items) PutItem(index++, grade);
+  gameplay->coins().Add(engine::Decimal(1000000));
+  tutorial->Upd();
+  EXPECT_EQ(TutorialController::Step(), c.step + (c.advances ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TutorialConditionTest,
+    ::testing::Values(Condition{2, 0, {0}, false}, Condition{2, 1, {}, true},
+                      Condition{3, 1, {}, false}, Condition{3, 0, {2}, true},
+                      Condition{4, 0, {0}, false}, Condition{4, 1, {0}, true},
+                      Condition{5, 1, {0}, false}, Condition{5, 0, {0, 1}, false},
+                      Condition{5, 0, {0, 0}, true}, Condition{6, 0, {0, 0}, false},
+                      Condition{6, 0, {2}, false}, Condition{6, 0, {1}, true},
+                      Condition{9, 1, {0, 1}, false}, Condition{10, 0, {1, 2}, false},
+                      Condition{13, 0, {}, false}, Condition{14, 0, {}, false}));
+
+TEST_F(TutorialTest, TheConditionIsLookedAtFourTimesASecond) {
+  LaunchAt(0);
+  tutorial->NextStep();  // drops the first crate
+  Advance(0.2f);
+  EXPECT_EQ(TutorialController::Step(), 2);
+  Advance(0.1f);
+  EXPECT_EQ(TutorialController::Step(), 3);
+  EXPECT_EQ(TipsShown(), std::vector<int>{3});
+}
+
+TEST_F(TutorialTest, TheNewItemPopupOpeningAndClosingAdvanceStepsSevenAndEight) {
+  KindPopup* levelUp = MakePopup(PopupKind::LevelUp);
+  KindPopup* newItem = MakePopup(PopupKind::NewItemUnlocked);
+  LaunchAt(15);
+  SetTutorialStep(7);
+  levelUp->Open();
+  tutorial->Upd();
+  EXPECT_EQ(TutorialController::Step(), 7);
+  newItem->Open();
+  tutorial->Upd();
+  EXPECT_EQ(TutorialController::Step(), 8);
+  tutorial->Upd();
+  EXPECT_EQ(TutorialController::Step(), 8);
+  newItem->Close();
+  tutorial->Upd();
+  EXPECT_EQ(TutorialController::Step(), 9);
+}
+
+TEST_F(TutorialTest, APopupUnderAHiddenParentIsNotActive) {
+  KindPopup* popup = MakePopup(PopupKind::NewItemUnlocked);
+  engine::GameObject* parent = engine.CreateGameObject("Popups");
+  popup->gameObject()->SetParent(parent);
+  popup->Open();
+  EXPECT_TRUE(TutorialController::IsPopupActive(PopupKind::NewItemUnlocked));
+  parent->SetActive(false);
+  EXPECT_FALSE(TutorialController::IsPopupActive(PopupKind::NewItemUnlocked));
+}
+
+TEST_F(TutorialTest, StepNineWaitsForACrateButtonTapAfterItsFirstCheck) {
+  LaunchAt(9);
+  gameplay->ClickBox();
+  EXPECT_EQ(TutorialController::Step(), 9);  // not yet listening
+  Advance(0.3f);
+  EXPECT_TRUE(tutorial->isBoxclickSub);
+  gameplay->ClickBox();
+  EXPECT_EQ(TutorialController::Step(), 10);
+  EXPECT_FALSE(tutorial->isBoxclickSub);
+  gameplay->ClickBox();
+  EXPECT_EQ(TutorialController::Step(), 10);
+}
+
+TEST_F(TutorialTest, NothingHappensAfterTheLastStep) {
+  LaunchAt(15);
+  tutorial->NextStep();
+  EXPECT_EQ(TutorialController::Step(), 15);
+  EXPECT_FALSE(log.Contains("tutorial step reached"));
+}
+
+TEST(TutorialOfflinePopup, AllowedFromStepTenOutsideTheShopAndAutoplaySteps) {
+  auto store = engine::PrefsStore::OpenInMemory();
+  engine::PrefsStore::SetCurrent(store.get());
+  std::vector<int> allowed;
+  for (int step = 0; step <= 16; ++step) {
+    TutorialController::SetStep(step);
+    if (TutorialController::IsOfflinePopupAllowed()) allowed.push_back(step);
+  }
+  EXPECT_EQ(allowed, (std::vector<int>{10, 13, 15, 16}));
+  engine::PrefsStore::SetCurrent(nullptr);
 }
 
 }  // namespace
