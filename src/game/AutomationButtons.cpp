@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/PopupController.h"
+#include "core/TutorialController.h"
 #include "game/AutomationPointer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/UIEventSystem.h"
 #include "ui/ClickBoxPanel.h"
 #include "ui/PopupsBuilder.h"
+#include "ui/TutorialBuilder.h"
 #include "ui/UIController.h"
 #include "ui/UIMainController.h"
 #include "ui/UiButton.h"
@@ -31,6 +33,17 @@ engine::Button* ButtonOf(engine::Component* component) {
 engine::Button* MenuButton(const UIController& hud, ButtonType type) {
   for (UiButton* button : hud.gameObject()->GetComponentsInChildren<UiButton>(true))
     if (button->_bType == type) return ButtonOf(button);
+  return nullptr;
+}
+
+// The button of the tutorial tip shown now.
+engine::Button* TutorialNextButton(std::string* error) {
+  if (TutorialController::HasInstance())
+    for (const auto& tip : TutorialController::instance()->_steps)
+      if (tip && tip->activeInHierarchy())
+        for (engine::Button* button : tip->GetComponentsInChildren<engine::Button>())
+          if (button->gameObject()->name == TutorialBuilder::kNextButtonName) return button;
+  *error = "no tutorial tip with a button is shown";
   return nullptr;
 }
 
@@ -60,6 +73,7 @@ std::string AutomationButtons::Press(const std::string& name) {
 engine::Button* AutomationButtons::Find(const std::string& name, std::string* error) {
   if (StartsWith(name, kWorldPrefix))
     return FindWorldButton(name.substr(std::string(kWorldPrefix).size()), error);
+  if (name == "tutorial:next") return TutorialNextButton(error);
   if (name == "popup:close") return FindOnTopPopup(PopupsBuilder::kCloseName, error);
   if (name == "popup:ok") return FindOnTopPopup(PopupsBuilder::kOkName, error);
   if (StartsWith(name, kPopupPrefix)) {
@@ -88,7 +102,8 @@ engine::Button* AutomationButtons::FindOnHud(const std::string& name, std::strin
     button = hud->_boosterButton.get();
   else
     *error = "unknown button '" + name +
-             "' (crate, shop, settings, achievements, booster, world:NAME, popup:close, popup:ok)";
+             "' (crate, shop, settings, achievements, booster, world:NAME, popup:close, popup:ok, "
+             "tutorial:next)";
   if (!button && error->empty()) *error = "the HUD has no button '" + name + "'";
   return button;
 }

@@ -12,7 +12,7 @@ class AutomationPointer;
 // the pointer goes down and up on the middle of the button on screen, so whatever covers the
 // button would take the press instead. Names: crate, shop, settings, achievements and booster
 // (the shown world's HUD), world:NAME (a world button), popup:close and popup:ok (the buttons of
-// the popup on top).
+// the popup on top), tutorial:next (the button of the tutorial tip shown).
 class AutomationButtons {
  public:
   explicit AutomationButtons(AutomationPointer& pointer) : _pointer(pointer) {}

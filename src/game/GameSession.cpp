@@ -111,7 +111,9 @@ std::string GameSession::RunGameCommand(const ScriptCommand& c) {
   } else if (c.name == "press") {
     return _buttons.Press(c.args[0]);
   } else if (c.name == "set") {
+    if (_engine->time().frameCount == 0) Frame(0);  // the tutorial resumes first
     TutorialController::SetStep(static_cast<int>(c.number));
+    if (TutorialController::HasInstance()) TutorialController::instance()->ShowTipMapped();
   } else if (c.name == "world") {
     World* world = World::GetInstance(c.args[0]);
     if (!world) return "unknown world '" + c.args[0] + "'";

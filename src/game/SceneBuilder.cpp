@@ -21,13 +21,12 @@
 #include "core/SpriteSortingOrderSetter.h"
 #include "core/Tags.h"
 #include "core/TextFloatingEffect.h"
-#include "core/TutorialController.h"
 #include "core/World.h"
 #include "game/ReframeOnResize.h"
 #include "game/SceneJson.h"
+#include "game/TutorialTipJson.h"
 #include "game/ViewportMarker.h"
 #include "kit/BehaviourEvents.h"
-#include "persistence/PlayerPrefsManagerCached.h"
 #include "platform/camera/Camera.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/Animator.h"
@@ -37,6 +36,7 @@
 #include "ui/HudBuilder.h"
 #include "ui/MainUiBuilder.h"
 #include "ui/PopupsBuilder.h"
+#include "ui/TutorialBuilder.h"
 #include "ui/UIMainController.h"
 
 using scene_json::ValueOr;
@@ -97,7 +97,6 @@ void SceneBuilder::BuildScene(const Json& scene) {
   _engine.CreateGameObject("BehaviourEvents")->AddComponent<BehaviourEvents>();
   InputController::instance();
   PointerEventSystem::instance();
-  StartNewGameAt(ValueOr<int>(scene, "newGameTutorialStep", 0));
   _placeTemplate = PlaceTemplate(scene.at("place"));
   _coinsTextTemplate = CoinsTextTemplate(scene.at("item").at("coinsText"));
   _doublingEffectTemplate = DoublingEffectTemplate(scene.at("doubling"));
@@ -110,6 +109,7 @@ void SceneBuilder::BuildScene(const Json& scene) {
   if (_worldNames.empty()) throw std::invalid_argument("the scene has no world");
   const UIMainController* mainUi = BuildMainUi(scene.at("worlds"));
   PopupsBuilder(_engine).Build();
+  TutorialBuilder(_engine).Build(scene_json::TutorialTipsOf(scene.at("tutorial").at("tips")));
   BuildCamera(scene.at("camera"), *mainUi);
 }
 
@@ -122,11 +122,6 @@ UIMainController* SceneBuilder::BuildMainUi(const Json& worlds) {
         {world.at("name"), nullptr, unlock.at("availableFromLevel"), unlock.at("dependentWorld")});
   }
   return MainUiBuilder(_engine).Build(std::move(buttons), _worldNames);
-}
-
-void SceneBuilder::StartNewGameAt(int tutorialStep) {
-  if (!PlayerPrefsManagerCached::HasKey(TutorialController::kStepKey))
-    TutorialController::SetStep(tutorialStep);
 }
 
 engine::GameObject* SceneBuilder::Marker(engine::GameObject* parent, const std::string& name,

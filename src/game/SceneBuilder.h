@@ -43,7 +43,6 @@ class SceneBuilder {
   engine::GameObject* CrateTemplate(const std::string& type, const Json& look, const Json& crates);
   engine::GameObject* EffectTemplate(const std::string& name, float seconds);
   engine::GameObject* Marker(engine::GameObject* parent, const std::string& name, float x, float y);
-  void StartNewGameAt(int tutorialStep);
 
   engine::Engine& _engine;
   std::vector<std::string> _worldNames;

@@ -10,6 +10,7 @@
 #include "game/UiStateDump.h"
 #include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
+#include "platform/engine/GameObject.h"
 
 namespace {
 
@@ -57,6 +58,15 @@ Json DumpOfflineEarningsRequests(const std::vector<std::string>& worldNames) {
   return requests;
 }
 
+// The step whose tip is shown, or null.
+Json DumpTutorialTip() {
+  if (!TutorialController::HasInstance()) return nullptr;
+  const TutorialController* tutorial = TutorialController::instance();
+  for (size_t i = 0; i < tutorial->_steps.size() && i < tutorial->_map.size(); ++i)
+    if (tutorial->_steps[i] && tutorial->_steps[i]->activeInHierarchy()) return tutorial->_map[i];
+  return nullptr;
+}
+
 }  // namespace
 
 nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames) {
@@ -64,6 +74,7 @@ nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames)
   const World* shown = World::worlds().empty() ? nullptr : World::CurrentWorld();
   dump["shown"] = shown ? shown->world() : "";
   dump["tutorialStep"] = TutorialController::Step();
+  dump["tutorialTip"] = DumpTutorialTip();
   Json worlds;
   for (const std::string& name : worldNames) worlds[name] = DumpWorld(name);
   dump["worlds"] = std::move(worlds);

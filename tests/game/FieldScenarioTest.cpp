@@ -128,7 +128,7 @@ TEST(FieldScenario, BadScriptLineStopsBeforeAnythingRunsAndSavesNothing) {
   EXPECT_NE(failing.err.find("place 99 does not exist"), std::string::npos) << failing.err;
   auto next = RunScript(dir.path(), "dump\n");
   ASSERT_EQ(next.exitCode, 0) << next.err;
-  EXPECT_EQ(next.dumps.at(0)["tutorialStep"], 15);  // the new-game value: nothing was kept
+  EXPECT_EQ(next.dumps.at(0)["tutorialStep"], 0);  // the new-game value: nothing was kept
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "ui/TutorialBuilder.h"
+
+#include <algorithm>
+
+#include "core/TutorialController.h"
+#include "features/TotorialElementSetPos.h"
+#include "features/TutorialHandleAnimationSet.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/DisableByTimer.h"
+
+using engine::Color;
+using engine::SpriteShape;
+
+namespace {
+
+constexpr Color kDim{0, 0, 0, 0.5f};
+constexpr Color kPanel{0.1f, 0.13f, 0.22f, 0.92f};
+constexpr Color kNext{0.3f, 0.7f, 0.42f, 1};
+constexpr Color kHand{0.98f, 0.8f, 0.25f, 0.9f};
+constexpr Color kDark{0.1f, 0.1f, 0.14f, 1};
+constexpr float kFontSize = 44;
+constexpr float kTipHeight = 110;
+constexpr float kPadding = 70;
+
+const char* HandCaption(HandAnim anim) {
+  return anim == HandAnim::swipe ? "DRAG" : "TAP";
+}
+
+}  // namespace
+
+TutorialController* TutorialBuilder::Build(const std::vector<TutorialTip>& tips) {
+  engine::GameObject* canvas = _ui.Canvas("Tutorial", kSortingOrder);
+  auto* tutorial = canvas->AddComponent<TutorialController>();
+  tutorial->_map.clear();
+  tutorial->_steps.clear();
+  for (const TutorialTip& tip : tips) {
+    engine::GameObject* object =
+        tip.nextButton.empty() ? PointingTip(canvas, tip) : ModalTip(canvas, tip, *tutorial);
+    if (tip.hideAfter > 0) object->AddComponent<DisableByTimer>()->time = tip.hideAfter;
+    object->SetActive(false);
+    tutorial->_map.push_back(tip.step);
+    tutorial->_steps.emplace_back(object);
+  }
+  return tutorial;
+}
+
+engine::GameObject* TutorialBuilder::ModalTip(engine::GameObject* canvas, const TutorialTip& tip,
+                                              TutorialController& tutorial) {
+  engine::GameObject* veil = _ui.Image("Tip_" + std::to_string(tip.step), canvas, UiFactory::Fill(),
+                                       UiFactory::Shape(SpriteShape::Rect, kDim))
+                                 ->gameObject();
+  engine::GameObject* panel =
+      _ui.Image("Panel", veil, UiFactory::At(tip.anchor, tip.offset, {960, 330}),
+                UiFactory::Shape(SpriteShape::RoundedRect, kPanel))
+          ->gameObject();
+  _ui.Label("Text", panel, {{0, 0.4f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-80, -20}}, tip.text, 52);
+  engine::Button* next =
+      _ui.Button(kNextButtonName, panel, UiFactory::At({0.5f, 0}, {0, 40}, {300, 100}),
+                 UiFactory::Shape(SpriteShape::RoundedRect, kNext), tip.nextButton, 48);
+  engine::Ref<TutorialController> self(&tutorial);
+  next->onClick.Subscribe([self] {
+    if (self) self->NextStep();
+  });
+  return veil;
+}
+
+engine::GameObject* TutorialBuilder::PointingTip(engine::GameObject* canvas,
+                                                 const TutorialTip& tip) {
+  const float width = std::max(
+      420.f,
+      engine::Text::kAdvancePerEm * kFontSize * static_cast<float>(tip.text.size()) + 2 * kPadding);
+  engine::Image* panel =
+      _ui.Image("Tip_" + std::to_string(tip.step), canvas,
+                {tip.anchor, tip.anchor, {0.5f, 0}, tip.offset, {width, kTipHeight}},
+                UiFactory::Shape(SpriteShape::RoundedRect, kPanel));
+  engine::GameObject* object = panel->gameObject();
+  // Taps go through to the field and the HUD below.
+  object->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+  _ui.Label("Text", object, UiFactory::Fill(), tip.text, kFontSize);
+  if (!tip.target.empty()) {
+    auto* setPos = object->AddComponent<TotorialElementSetPos>();
+    setPos->_setToObject = tip.target;
+    setPos->_offset = tip.offset;
+  }
+  if (tip.hand) BuildHand(object, *tip.hand);
+  return object;
+}
+
+void TutorialBuilder::BuildHand(engine::GameObject* tip, const TutorialTip::Hand& hand) {
+  engine::Image* image =
+      _ui.Image("Hand", tip, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, hand.at, {96, 96}},
+                UiFactory::Shape(SpriteShape::Circle, kHand));
+  image->raycastTarget = false;
+  _ui.Label("Gesture", image->gameObject(), UiFactory::Fill(), HandCaption(hand.anim), 30)->color =
+      kDark;
+  image->gameObject()->AddComponent<engine::Animator>();
+  image->gameObject()->AddComponent<TutorialHandleAnimationSet>()->_anim = hand.anim;
+}
