@@ -22,8 +22,8 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-ScriptResult RunScript(const std::string& dataDir, const std::string& script,
-                       const std::vector<std::string>& args) {
+static ScriptResult Run(const std::string& dataDir, const std::string& script,
+                        const std::vector<std::string>& args, bool headless) {
   ScriptResult result;
   const char* binary = std::getenv("MERGE_IDLE_BINARY");
   if (!binary) {
@@ -33,7 +33,8 @@ ScriptResult RunScript(const std::string& dataDir, const std::string& script,
   TempDir io;
   std::string in = io.path() + "/script", out = io.path() + "/out", err = io.path() + "/err";
   std::ofstream(in) << script;
-  std::vector<std::string> argv{binary, "--headless", "--data-dir", dataDir, "--script", "-"};
+  std::vector<std::string> argv{binary, "--data-dir", dataDir, "--script", "-"};
+  if (headless) argv.insert(argv.begin() + 1, "--headless");
   argv.insert(argv.end(), args.begin(), args.end());
   pid_t pid = fork();
   if (pid == 0) {
@@ -58,6 +59,16 @@ ScriptResult RunScript(const std::string& dataDir, const std::string& script,
   for (std::string line; std::getline(lines, line);)
     if (!line.empty() && line[0] == '{') result.dumps.push_back(nlohmann::json::parse(line));
   return result;
+}
+
+ScriptResult RunScript(const std::string& dataDir, const std::string& script,
+                       const std::vector<std::string>& args) {
+  return Run(dataDir, script, args, true);
+}
+
+ScriptResult RunWindowScript(const std::string& dataDir, const std::string& script,
+                             const std::vector<std::string>& args) {
+  return Run(dataDir, script, args, false);
 }
 
 }  // namespace testing_support

@@ -19,5 +19,8 @@ struct ScriptResult {
 // input (the program's path comes from MERGE_IDLE_BINARY).
 ScriptResult RunScript(const std::string& dataDir, const std::string& script,
                        const std::vector<std::string>& args = {});
+// The same in a window (on the display of the environment) instead of headless.
+ScriptResult RunWindowScript(const std::string& dataDir, const std::string& script,
+                             const std::vector<std::string>& args = {});
 
 }  // namespace testing_support

@@ -1,0 +1,61 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "ScriptRun.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// The folder next to the program where window runs keep their screenshots.
+std::filesystem::path ArtifactsDir() {
+  auto dir = std::filesystem::path(std::getenv("MERGE_IDLE_BINARY")).parent_path() /
+             "test-artifacts" / "window";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// How many different colours a picture has: a blank frame has one or two.
+size_t ColourCount(const std::filesystem::path& png, int* width) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return 0;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  std::set<Uint32> colours;
+  for (int y = 0; y < s->h; y += 3)
+    for (int x = 0; x < s->w; x += 3)
+      colours.insert(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
+  *width = s->w;
+  SDL_FreeSurface(s);
+  return colours.size();
+}
+
+// The first tutorial steps played in a real window: the welcome tip, the first crate dropped and
+// opened, the second crate, with a screenshot at each stage.
+TEST(GameWindow, FirstTutorialStepsInARealWindow) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the ctest entry runs it under Xvfb)";
+  testing_support::TempDir data;
+  auto dir = ArtifactsDir();
+  std::string script =
+      "advance 1\nscreenshot " + (dir / "1-welcome.png").string() +
+      "\npress tutorial:next\nadvance 1.5\nscreenshot " + (dir / "2-first-crate.png").string() +
+      "\ntap place 1\nadvance 1\nscreenshot " + (dir / "3-opened.png").string() + "\ndump\n";
+  auto run = testing_support::RunWindowScript(data.path(), script, {"--seed", "11"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 1u) << run.out;
+  const auto& dump = run.dumps[0];
+  EXPECT_EQ(dump["shown"], "World1");
+  EXPECT_GE(dump["tutorialStep"].get<int>(), 3);
+  EXPECT_EQ(dump["worlds"]["World1"]["places"][1]["item"], 0);
+  for (const char* shot : {"1-welcome.png", "2-first-crate.png", "3-opened.png"}) {
+    int width = 0;
+    EXPECT_GT(ColourCount(dir / shot, &width), 8u) << shot << " looks blank";
+    EXPECT_GT(width, 0) << shot;
+  }
+}
+
+}  // namespace
