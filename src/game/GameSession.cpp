@@ -12,6 +12,7 @@
 #include "game/StateDump.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/NativeDialogs.h"
 #include "platform/store/PrefsStore.h"
 
 namespace {
@@ -119,6 +120,11 @@ std::string GameSession::RunGameCommand(const ScriptCommand& c) {
     if (!world) return "unknown world '" + c.args[0] + "'";
     World::EnableWorld(world);
     Frame(0);
+  } else if (c.name == "answer") {
+    if (!engine::NativeDialogs::Current()) return "no native dialog is shown";
+    bool answered = c.args[0] == "dismiss" ? engine::NativeDialogs::Dismiss()
+                                           : engine::NativeDialogs::Answer(c.first);
+    if (!answered) return "the dialog has no button " + c.args[0];
   } else if (c.name == "screenshot") {
     if (!_screenshot) return "screenshot needs a window (run without --headless)";
     if (!_screenshot(c.args[0])) return "cannot write the screenshot " + c.args[0];

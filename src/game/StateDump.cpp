@@ -80,6 +80,7 @@ nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames)
   dump["worlds"] = std::move(worlds);
   dump["popups"] = DumpPopups();
   dump["hud"] = DumpHud();
+  dump["dialog"] = DumpDialog();
   dump["offlineEarningsRequested"] = DumpOfflineEarningsRequests(worldNames);
   return dump;
 }

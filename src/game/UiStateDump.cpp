@@ -5,6 +5,7 @@
 #include "core/PopupController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeName.h"
+#include "platform/sdk/NativeDialogs.h"
 #include "ui/UIController.h"
 
 namespace {
@@ -39,4 +40,14 @@ nlohmann::ordered_json DumpHud() {
               {"crateCounter", TextOf(hud->_textBoxCounter)},
               {"fullLabelShown", IsShown(hud->_objBoxFullText)},
               {"hintHandShown", IsShown(hud->_handObj)}};
+}
+
+nlohmann::ordered_json DumpDialog() {
+  const engine::NativeDialog* dialog = engine::NativeDialogs::Current();
+  if (!dialog) return nullptr;
+  return nlohmann::ordered_json{
+      {"title", dialog->title},
+      {"text", dialog->message},
+      {"buttons", dialog->buttons},
+      {"kind", dialog->kind == engine::NativeDialog::Kind::Rate ? "rate" : "alert"}};
 }

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "InProcessGame.h"
 #include "ScriptRun.h"
-#include "game/GameSession.h"
-#include "game/ScriptCommand.h"
-#include "platform/store/PrefsStore.h"
 #include "support/TestEngine.h"
 
 using nlohmann::json;
@@ -42,43 +40,8 @@ TEST(FieldScenario, TutorialCratesLandOnPlacesOneAndTwoThenOpenAndMerge) {
   EXPECT_EQ(merged["maxGradeMerged"], 1);
 }
 
-// Plays the game in-process, deciding each move from the dump as a player would.
-class InProcessGame {
- public:
-  InProcessGame() : _store(engine::PrefsStore::OpenInMemory()) {
-    engine::PrefsStore::SetCurrent(_store.get());
-    GameOptions options;
-    options.headless = true;
-    options.seedGiven = true;
-    options.seed = 5;
-    _session = std::make_unique<GameSession>(options);
-    std::string error;
-    EXPECT_TRUE(_session->Build(&error)) << error;
-  }
-  ~InProcessGame() {
-    _session.reset();
-    engine::PrefsStore::SetCurrent(nullptr);
-  }
-  void Play(const std::string& script) {
-    std::string error;
-    auto commands = ParseScript(script, &error);
-    ASSERT_TRUE(commands) << error;
-    for (const auto& c : *commands) ASSERT_EQ(_session->Run(c), "") << "line " << c.line;
-  }
-  json World() const { return json::parse(_session->Dump().dump())["worlds"]["World1"]; }
-  // Closes the popups a merge or a new level opened, as a player would before tapping on.
-  void ClosePopups() {
-    for (int i = 0; i < 5 && !json::parse(_session->Dump().dump())["popups"].empty(); ++i)
-      Play("press popup:close\n");
-  }
-
- private:
-  std::unique_ptr<engine::PrefsStore> _store;
-  std::unique_ptr<GameSession> _session;
-};
-
 TEST(FieldScenario, MergingRaisesTheLevelAndAddsAPlace) {
-  InProcessGame game;
+  testing_support::InProcessGame game;
   game.Play("set tutorial_step 15\nadvance 0.1\n");
   for (int round = 0; round < 4 && game.World()["level"] == 0; ++round) {
     game.ClosePopups();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/GameSession.h"
+#include "game/ScriptCommand.h"
+#include "platform/store/PrefsStore.h"
+
+namespace testing_support {
+
+// Plays the game in-process, deciding each move from the dump as a player would.
+class InProcessGame {
+ public:
+  InProcessGame() : _store(engine::PrefsStore::OpenInMemory()) {
+    engine::PrefsStore::SetCurrent(_store.get());
+    GameOptions options;
+    options.headless = true;
+    options.seedGiven = true;
+    options.seed = 5;
+    _session = std::make_unique<GameSession>(options);
+    std::string error;
+    EXPECT_TRUE(_session->Build(&error)) << error;
+  }
+  ~InProcessGame() {
+    _session.reset();
+    engine::PrefsStore::SetCurrent(nullptr);
+  }
+  void Play(const std::string& script) {
+    std::string error;
+    auto commands = ParseScript(script, &error);
+    ASSERT_TRUE(commands) << error;
+    for (const auto& c : *commands) ASSERT_EQ(_session->Run(c), "") << "line " << c.line;
+  }
+  nlohmann::json Dump() const { return nlohmann::json::parse(_session->Dump().dump()); }
+  nlohmann::json World() const { return Dump()["worlds"]["World1"]; }
+  // Runs one command and returns its error text (empty when it went well).
+  std::string Try(const std::string& line) {
+    std::string error;
+    auto commands = ParseScript(line, &error);
+    return commands ? _session->Run(commands->at(0)) : error;
+  }
+  // Closes the popups a merge or a new level opened, as a player would before tapping on.
+  void ClosePopups() {
+    for (int i = 0; i < 5 && !Dump()["popups"].empty(); ++i) Play("press popup:close\n");
+  }
+
+ private:
+  std::unique_ptr<engine::PrefsStore> _store;
+  std::unique_ptr<GameSession> _session;
+};
+
+}  // namespace testing_support
