@@ -8,7 +8,8 @@ Engine* g_current = nullptr;
 uint64_t g_lastId = 0;
 }  // namespace
 
-Engine::Engine(std::unique_ptr<Clock> clock) : _clock(std::move(clock)), _previous(g_current), _id(++g_lastId) {
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : _clock(std::move(clock)), _previous(g_current), _id(++g_lastId) {
   g_current = this;
 }
 
@@ -58,6 +59,7 @@ GameObject* Engine::CreateGameObject(const std::string& name, GameObject* parent
 GameObject* Engine::CreateTemplate(const std::string& name) {
   auto object = std::make_unique<GameObject>(name);
   object->_template = true;
+  object->RefreshActive();
   object->SetEngineRecursive(this);
   _templates.push_back(std::move(object));
   return _templates.back().get();
@@ -67,6 +69,7 @@ std::unique_ptr<GameObject> Engine::Copy(const GameObject& original) {
   auto copy = std::make_unique<GameObject>(original.name);
   copy->tag = original.tag;
   copy->_activeSelf = original._activeSelf;
+  copy->RefreshActive();
   copy->_transform.SetLocalPosition(original._transform.localPosition());
   copy->_transform.SetLocalScale(original._transform.localScale());
   copy->_transform.SetLocalRotation(original._transform.localRotation());
@@ -137,6 +140,7 @@ std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* object) {
 
 void Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
   object->_parent = nullptr;
+  object->RefreshActive();
   _roots.push_back(std::move(object));
 }
 
@@ -205,10 +209,7 @@ void Engine::RunStarts() {
   for (size_t i = 0; i < pending.size(); ++i) {
     Component* c = pending[i].get();
     if (!c || c->_started) continue;
-    if (!c->isActiveAndEnabled()) {
-      _pendingStarts.push_back(pending[i]);
-      continue;
-    }
+    if (!c->isActiveAndEnabled()) continue;  // enabling it again queues it again
     c->_started = true;
     c->Start();
   }

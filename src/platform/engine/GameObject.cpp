@@ -54,10 +54,10 @@ void GameObject::SetSiblingIndex(int index) {
   if (_engine) _engine->OnHierarchyChanged();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->_parent)
-    if (!o->_activeSelf) return false;
-  return !isTemplate();
+void GameObject::RefreshActive() {
+  bool parentActive = _parent ? _parent->_activeInHierarchy : !_template;
+  _activeInHierarchy = parentActive && _activeSelf;
+  for (auto& child : _children) child->RefreshActive();
 }
 
 bool GameObject::isTemplate() const {
@@ -70,9 +70,9 @@ void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   bool was = activeInHierarchy();
   _activeSelf = active;
+  RefreshActive();
   bool now = activeInHierarchy();
   if (!_engine) return;
-  _engine->OnHierarchyChanged();
   if (!was && now) _engine->OnActivated(*this);
   if (was && !now) _engine->OnDeactivated(*this);
 }
@@ -87,6 +87,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
   child->_parent = this;
+  child->RefreshActive();
   if (index < 0 || index > static_cast<int>(_children.size()))
     _children.push_back(std::move(child));
   else

@@ -36,7 +36,7 @@ class GameObject : public Object {
   void SetSiblingIndex(int index);
 
   bool activeSelf() const { return _activeSelf; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return _activeInHierarchy; }
   // Activation cascades OnEnable / OnDisable through the hierarchy.
   void SetActive(bool active);
   // A template is kept out of the scene: never updated, only copied.
@@ -71,6 +71,8 @@ class GameObject : public Object {
   void AdoptChild(std::unique_ptr<GameObject> child, int index = -1);
   std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
   void SetEngineRecursive(Engine* engine);
+  // Recomputes the kept activeInHierarchy of this object and everything below it.
+  void RefreshActive();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
@@ -80,6 +82,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> _components;
   Engine* _engine = nullptr;
   bool _activeSelf = true;
+  bool _activeInHierarchy = true;  // kept up to date by RefreshActive
   bool _destroyed = false;
   bool _template = false;
   bool _surviveSceneChange = false;

@@ -1,10 +1,40 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasScaler.h"
 
 namespace engine {
+namespace {
+
+std::vector<Ref<Canvas>>& Registry() {
+  static std::vector<Ref<Canvas>> canvases;
+  return canvases;
+}
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::Enabled() {
+  std::vector<Canvas*> out;
+  Engine* current = Engine::Current();
+  for (const auto& ref : Registry())
+    if (Canvas* c = ref.get(); c && c->isActiveAndEnabled() && c->gameObject()->engine() == current)
+      out.push_back(c);
+  return out;
+}
+
+void Canvas::OnEnable() {
+  auto& canvases = Registry();
+  if (std::find(canvases.begin(), canvases.end(), this) == canvases.end())
+    canvases.emplace_back(this);
+}
+
+void Canvas::OnDisable() {
+  std::erase_if(Registry(), [&](const Ref<Canvas>& r) { return !r || r == this; });
+}
 
 Rect Canvas::pixelRect() {
   return {0, 0, static_cast<float>(Input::screenWidth()),

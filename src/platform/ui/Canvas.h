@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -20,6 +22,13 @@ class Canvas : public Component {
   float scaleFactor() const;
   // The canvas's size in its own units.
   Vec2 size() const;
+
+  // The current engine's active, enabled canvases, in no particular order; kept as they are
+  // enabled and disabled so that finding them does not walk the scene.
+  static std::vector<Canvas*> Enabled();
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

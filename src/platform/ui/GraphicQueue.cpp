@@ -32,16 +32,23 @@ void ClipToScrollView(const GameObject& object, GraphicEntry& entry) {
   entry.clipped = true;
 }
 
+// Where an object stands in the scene: the sibling indices from its root down to it, so that
+// comparing two paths gives tree order.
+std::vector<int> TreePath(const GameObject& object) {
+  std::vector<int> path;
+  for (const GameObject* o = &object; o; o = o->parent()) path.push_back(o->siblingIndex());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
 }  // namespace
 
 std::vector<Canvas*> GraphicQueue::SortedCanvases() {
-  std::vector<Canvas*> canvases;
-  Engine* engine = Engine::Current();
-  if (!engine) return canvases;
-  for (Canvas* canvas : engine->FindObjectsOfTypeAll<Canvas>())
-    if (canvas->isActiveAndEnabled()) canvases.push_back(canvas);
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<Canvas*> canvases = Canvas::Enabled();
+  std::sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return TreePath(*a->gameObject()) < TreePath(*b->gameObject());
+  });
   return canvases;
 }
 

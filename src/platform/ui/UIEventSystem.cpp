@@ -48,13 +48,18 @@ PointerHandler* UIEventSystem::AsHandler(const Ref<Component>& component) {
 
 void UIEventSystem::Update() {
   Pointer pointer = ReadPointer();
+  Vec2 wheel = Input::mouseScrollDelta();
+  // A pointer that rests without pressing, releasing or scrolling changes nothing.
+  if (!pointer.down && !pointer.up && wheel.x == 0 && wheel.y == 0 &&
+      pointer.position == _lastPosition && _hasLastPosition)
+    return;
+  _hasLastPosition = true;
   std::vector<Graphic*> hits = Raycast(pointer.position);
   const Graphic* top = hits.empty() ? nullptr : hits.front();
   UpdateHover(top);
   if (pointer.down) Press(top, pointer.position);
   if (pointer.held && !pointer.down) Hold(pointer.position);
   if (pointer.up) Release(top, pointer.position);
-  Vec2 wheel = Input::mouseScrollDelta();
   if (wheel.x != 0 || wheel.y != 0)
     if (auto* handler = AsHandler(FindHandler(top, &PointerHandler::takesScroll)))
       handler->OnScroll(wheel);

@@ -56,6 +56,7 @@ class UIEventSystem : public Component {
   Ref<Component> _dragged;
   Vec2 _pressPosition;
   Vec2 _lastPosition;
+  bool _hasLastPosition = false;
   bool _dragging = false;
 };
 
