@@ -24,6 +24,12 @@ TEST_F(UIControllerTest, LevelLabelCountsFromOneAndMaxLevelTextWinsAtTheNextSlow
   EXPECT_EQ(hud->_experienceText->text, "MAX");
 }
 
+TEST_F(UIControllerTest, SiblingControllersFindTheWorldsHud) {
+  StartWorld();
+  EXPECT_EQ(gameplay->uiController(), hud);
+  EXPECT_EQ(hud->gameplayController(), gameplay);
+}
+
 struct HandCase {
   const char* name;
   int tutorialStep;
