@@ -82,13 +82,23 @@ int Play(GameSession& session, const GameOptions& options) {
   return code;
 }
 
+// The log of this run, appended to the earlier ones; a log grown past a few MiB is kept once as
+// merge-idle.log.1 and a new one begins.
+void OpenLogFile(const std::string& path) {
+  constexpr std::uintmax_t kMaxLogBytes = 4u << 20;
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) > kMaxLogBytes && !ec)
+    std::filesystem::rename(path, path + ".1", ec);
+  engine::Log::SetFile(path);
+}
+
 }  // namespace
 
 int RunGame(const GameOptions& options) {
   std::string dataDir = ResolveDataDir(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  engine::Log::SetFile(dataDir + "/merge-idle.log");
+  OpenLogFile(dataDir + "/merge-idle.log");
   std::string error;
   auto store = engine::PrefsStore::Open(dataDir, &error);
   if (!store) {
