@@ -131,7 +131,12 @@ TEST_F(FieldSaveScenario, ASignalDuringALongAdvanceStillSavesAndCommits) {
     auto next =
         RunScript(data.path(), "world World1\ndump\n", {"--scene", _scene, "--now", kStart});
     ASSERT_EQ(next.exitCode, 0) << next.err;
-    EXPECT_EQ(Contents(next.dumps.at(0)), Contents(run.dumps[0]));
+    // Frames went on between the dump and the signal (more crates may have dropped), but all
+    // that stood on the field at the dump was saved and is there again.
+    json saved = Contents(next.dumps.at(0)), dumped = Contents(run.dumps[0]);
+    ASSERT_EQ(saved.size(), dumped.size());
+    for (size_t i = 0; i < dumped.size(); ++i)
+      if (!dumped[i].is_null()) EXPECT_EQ(saved[i], dumped[i]) << "place " << i;
   }
 }
 
