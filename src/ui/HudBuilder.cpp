@@ -13,6 +13,7 @@
 #include "ui/ExpTrailEffect.h"
 #include "ui/UIController.h"
 #include "ui/UiButton.h"
+#include "ui/UiPalette.h"
 
 using engine::Color;
 using engine::SpriteShape;
@@ -22,7 +23,6 @@ using Layout = UiFactory::Layout;
 namespace {
 
 constexpr Color kBar{0.07f, 0.09f, 0.15f, 0.88f};
-constexpr Color kGold{0.98f, 0.8f, 0.25f, 1};
 constexpr Color kTrack{0.16f, 0.19f, 0.28f, 1};
 constexpr Color kGreen{0.35f, 0.85f, 0.45f, 1};
 constexpr Color kMenu{0.25f, 0.32f, 0.48f, 1};
@@ -30,7 +30,6 @@ constexpr Color kShop{0.2f, 0.55f, 0.85f, 1};
 constexpr Color kCrate{0.72f, 0.5f, 0.28f, 1};
 constexpr Color kBadge{0.9f, 0.2f, 0.2f, 1};
 constexpr Color kWarning{1, 0.42f, 0.36f, 1};
-constexpr Color kDark{0.1f, 0.1f, 0.14f, 1};
 // Sorting order of the trail: above items and crates.
 constexpr int kTrailOrder = 60;
 
@@ -58,7 +57,7 @@ void HudBuilder::BuildTopBar(engine::GameObject* canvas, UIController& hud) {
 
 void HudBuilder::BuildCoins(engine::GameObject* bar, UIController& hud) {
   _ui.Image("CoinIcon", bar, UiFactory::At({0, 0.5f}, {40, 18}, {70, 70}),
-            UiFactory::Shape(SpriteShape::Circle, kGold))
+            UiFactory::Shape(SpriteShape::Circle, ui_palette::kGold))
       ->raycastTarget = false;
   hud._earnedCoinsText = _ui.Label("Coins", bar, UiFactory::At({0, 0.5f}, {125, 18}, {420, 70}), "",
                                    60, TextAnchor::MiddleLeft);
@@ -72,13 +71,13 @@ void HudBuilder::BuildCoins(engine::GameObject* bar, UIController& hud) {
 
 void HudBuilder::BuildLevel(engine::GameObject* bar, UIController& hud) {
   engine::Image* star = _ui.Image("Star", bar, UiFactory::At({0.5f, 0.5f}, {-420, 0}, {130, 130}),
-                                  UiFactory::Shape(SpriteShape::Star, kGold));
+                                  UiFactory::Shape(SpriteShape::Star, ui_palette::kGold));
   star->raycastTarget = false;
   auto* pulse = star->gameObject()->AddComponent<engine::Animator>();
   pulse->AddClip({.name = UIController::kStarTrigger, .duration = 0.35f, .scaleFrom = 1.4f});
   hud._star = pulse;
   hud._levelText = _ui.Label("Level", star->gameObject(), UiFactory::Fill(), "", 44);
-  hud._levelText->color = kDark;
+  hud._levelText->color = ui_palette::kDarkText;
 
   auto* slider = _ui.Rect("Experience", bar, UiFactory::At({0.5f, 0.5f}, {0, 0}, {700, 46}))
                      ->gameObject()
@@ -157,11 +156,12 @@ void HudBuilder::BuildCrateButton(engine::GameObject* bar, UIController& hud) {
 }
 
 void HudBuilder::BuildHand(engine::GameObject* bar, UIController& hud) {
-  engine::Image* hand =
-      _ui.Image("HintHand", bar, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {125, 175}, {96, 96}},
-                UiFactory::Shape(SpriteShape::Circle, {kGold.r, kGold.g, kGold.b, 0.9f}));
+  engine::Image* hand = _ui.Image(
+      "HintHand", bar, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {125, 175}, {96, 96}},
+      UiFactory::Shape(SpriteShape::Circle,
+                       {ui_palette::kGold.r, ui_palette::kGold.g, ui_palette::kGold.b, 0.9f}));
   hand->raycastTarget = false;
-  _ui.Label("Tap", hand->gameObject(), UiFactory::Fill(), "TAP", 30)->color = kDark;
+  _ui.Label("Tap", hand->gameObject(), UiFactory::Fill(), "TAP", 30)->color = ui_palette::kDarkText;
   hand->gameObject()->SetActive(false);
   hud._handObj = hand->gameObject();
 }
@@ -169,7 +169,7 @@ void HudBuilder::BuildHand(engine::GameObject* bar, UIController& hud) {
 engine::GameObject* HudBuilder::ExpTrailTemplate() {
   engine::GameObject* trail = _engine.CreateTemplate("ExpTrail");
   auto* glow = trail->AddComponent<engine::SpriteRenderer>();
-  glow->sprite = {"exp_trail", SpriteShape::Star, kGold};
+  glow->sprite = {"exp_trail", SpriteShape::Star, ui_palette::kGold};
   glow->size = {0.45f, 0.45f};
   glow->sortingOrder = kTrailOrder;
   auto* particles =

@@ -9,6 +9,7 @@
 #include "ui/LevelUpPopup.h"
 #include "ui/NewItemUnlockedPopup.h"
 #include "ui/NotEnoughPopup.h"
+#include "ui/UiPalette.h"
 
 using engine::Color;
 using engine::SpriteShape;
@@ -18,8 +19,6 @@ namespace {
 constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr Color kPanel{0.16f, 0.2f, 0.31f, 1};
 constexpr Color kClose{0.55f, 0.25f, 0.28f, 1};
-constexpr Color kOk{0.3f, 0.7f, 0.42f, 1};
-constexpr Color kTitle{0.98f, 0.8f, 0.25f, 1};
 
 }  // namespace
 
@@ -58,7 +57,7 @@ engine::GameObject* PopupsBuilder::Frame(engine::GameObject* canvas, const std::
                 UiFactory::Shape(SpriteShape::RoundedRect, kPanel))
           ->gameObject();
   _ui.Label("Title", panel, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-200, 90}}, title, 64)->color =
-      kTitle;
+      ui_palette::kGold;
   return panel;
 }
 
@@ -73,7 +72,7 @@ engine::Button* PopupsBuilder::CloseButton(engine::GameObject* panel) {
 
 engine::Button* PopupsBuilder::OkButton(engine::GameObject* panel) {
   return _ui.Button(kOkName, panel, UiFactory::At({0.5f, 0}, {0, 40}, {320, 110}),
-                    UiFactory::Shape(SpriteShape::RoundedRect, kOk), "OK", 52);
+                    UiFactory::Shape(SpriteShape::RoundedRect, ui_palette::kConfirm), "OK", 52);
 }
 
 void PopupsBuilder::BuildNewItemPopup(engine::GameObject* canvas) {

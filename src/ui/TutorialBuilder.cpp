@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/DisableByTimer.h"
+#include "ui/UiPalette.h"
 
 using engine::Color;
 using engine::SpriteShape;
@@ -21,9 +22,6 @@ namespace {
 
 constexpr Color kDim{0, 0, 0, 0.5f};
 constexpr Color kPanel{0.1f, 0.13f, 0.22f, 0.92f};
-constexpr Color kNext{0.3f, 0.7f, 0.42f, 1};
-constexpr Color kHand{0.98f, 0.8f, 0.25f, 0.9f};
-constexpr Color kDark{0.1f, 0.1f, 0.14f, 1};
 constexpr float kFontSize = 44;
 constexpr float kTipHeight = 110;
 constexpr float kPadding = 70;
@@ -60,9 +58,9 @@ engine::GameObject* TutorialBuilder::ModalTip(engine::GameObject* canvas, const 
                 UiFactory::Shape(SpriteShape::RoundedRect, kPanel))
           ->gameObject();
   _ui.Label("Text", panel, {{0, 0.4f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-80, -20}}, tip.text, 52);
-  engine::Button* next =
-      _ui.Button(kNextButtonName, panel, UiFactory::At({0.5f, 0}, {0, 40}, {300, 100}),
-                 UiFactory::Shape(SpriteShape::RoundedRect, kNext), tip.nextButton, 48);
+  engine::Button* next = _ui.Button(
+      kNextButtonName, panel, UiFactory::At({0.5f, 0}, {0, 40}, {300, 100}),
+      UiFactory::Shape(SpriteShape::RoundedRect, ui_palette::kConfirm), tip.nextButton, 48);
   engine::Ref<TutorialController> self(&tutorial);
   next->onClick.Subscribe([self] {
     if (self) self->NextStep();
@@ -93,12 +91,13 @@ engine::GameObject* TutorialBuilder::PointingTip(engine::GameObject* canvas,
 }
 
 void TutorialBuilder::BuildHand(engine::GameObject* tip, const TutorialTip::Hand& hand) {
-  engine::Image* image =
-      _ui.Image("Hand", tip, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, hand.at, {96, 96}},
-                UiFactory::Shape(SpriteShape::Circle, kHand));
+  engine::Image* image = _ui.Image(
+      "Hand", tip, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, hand.at, {96, 96}},
+      UiFactory::Shape(SpriteShape::Circle,
+                       {ui_palette::kGold.r, ui_palette::kGold.g, ui_palette::kGold.b, 0.9f}));
   image->raycastTarget = false;
   _ui.Label("Gesture", image->gameObject(), UiFactory::Fill(), HandCaption(hand.anim), 30)->color =
-      kDark;
+      ui_palette::kDarkText;
   image->gameObject()->AddComponent<engine::Animator>();
   image->gameObject()->AddComponent<TutorialHandleAnimationSet>()->_anim = hand.anim;
 }
