@@ -136,7 +136,9 @@ TEST_F(FieldSaveScenario, ASignalDuringALongAdvanceStillSavesAndCommits) {
     json saved = Contents(next.dumps.at(0)), dumped = Contents(run.dumps[0]);
     ASSERT_EQ(saved.size(), dumped.size());
     for (size_t i = 0; i < dumped.size(); ++i)
-      if (!dumped[i].is_null()) EXPECT_EQ(saved[i], dumped[i]) << "place " << i;
+      if (!dumped[i].is_null()) {
+        EXPECT_EQ(saved[i], dumped[i]) << "place " << i;
+      }
   }
 }
 
