@@ -215,13 +215,22 @@ void Engine::RunStarts() {
   }
 }
 
+namespace {
+
+void CollectBranch(const GameObject& object, std::vector<Ref<Component>>& out) {
+  for (const auto& c : object.components()) out.emplace_back(c.get());
+  for (const auto& child : object.children()) CollectBranch(*child, out);
+}
+
+}  // namespace
+
+void Engine::CollectSceneComponents(std::vector<Ref<Component>>& out) const {
+  for (const auto& r : _roots) CollectBranch(*r, out);
+}
+
 void Engine::RebuildUpdateList() {
   _updateList.clear();
-  std::function<void(GameObject&)> collect = [&](GameObject& o) {
-    for (auto& c : o._components) _updateList.emplace_back(c.get());
-    for (auto& child : o._children) collect(*child);
-  };
-  for (auto& r : _roots) collect(*r);
+  CollectSceneComponents(_updateList);
   _updateListVersion = _hierarchyVersion;
 }
 
@@ -282,11 +291,7 @@ void Engine::DestroyNow(Component* component) {
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn, bool includeInactive) {
   std::vector<Ref<Component>> all;
-  std::function<void(GameObject&)> collect = [&](GameObject& o) {
-    for (auto& c : o._components) all.emplace_back(c.get());
-    for (auto& child : o._children) collect(*child);
-  };
-  for (auto& r : _roots) collect(*r);
+  CollectSceneComponents(all);
   for (auto& ref : all) {
     Component* c = ref.get();
     if (!c || c->_destroying || !c->_awoken) continue;

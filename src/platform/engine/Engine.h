@@ -87,6 +87,8 @@ class Engine {
   void RunUpdates(bool late);
   void RunDestroys();
   void RebuildUpdateList();
+  // Every component of the scene (templates excluded), in tree order.
+  void CollectSceneComponents(std::vector<Ref<Component>>& out) const;
   void DestroyNow(GameObject* object);
   void DestroyNow(Component* component);
   void NotifyDestroy(GameObject& object);
