@@ -1,5 +1,6 @@
 #include "game/SceneBuilder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -100,6 +101,8 @@ void SceneBuilder::BuildScene(const Json& scene) {
   _placeTemplate = PlaceTemplate(scene.at("place"));
   _coinsTextTemplate = CoinsTextTemplate(scene.at("item").at("coinsText"));
   _doublingEffectTemplate = DoublingEffectTemplate(scene.at("doubling"));
+  for (const Json& world : scene.at("worlds"))
+    _mostGrades = std::max(_mostGrades, static_cast<int>(world.at("items").at("grades").size()));
   const Json& crates = scene.at("crates");
   for (BoxView::BoxType type : kCrateTypes) {
     std::string name = BoxView::TypeName(type);
@@ -367,7 +370,7 @@ engine::GameObject* SceneBuilder::CrateTemplate(const std::string& type, const J
   auto* renderer = AddPicture(*visual, picture, size, 20);
   renderer->label = ValueOr<std::string>(look, "label", "");
   if (view->_boxType == BoxView::BoxType::BetterBox)
-    for (int g = 0; g < 30; ++g)
+    for (int g = 0; g < _mostGrades; ++g)
       view->_grades.push_back({picture.name + std::to_string(g), picture.shape,
                                scene_json::Hue(0.1f + 0.02f * static_cast<float>(g), 0.7f)});
   auto* animator = t->AddComponent<engine::Animator>();

@@ -51,4 +51,5 @@ class SceneBuilder {
   engine::GameObject* _coinsTextTemplate = nullptr;
   engine::GameObject* _doublingEffectTemplate = nullptr;
   std::vector<engine::GameObject*> _crateTemplates;
+  int _mostGrades = 0;  // the longest grade table: a better crate has a picture per grade
 };

@@ -28,8 +28,7 @@ void DrawCommand(engine::SdlRenderer2D& r, const engine::UIDrawCommand& c) {
     r.ClipTo(c.fillRect);
     r.DrawShape(c.shape, c.rect, c.color, c.rotation);
   } else {
-    r.DrawShape(c.shape, c.fillMethod == engine::FillMethod::Radial360 ? c.rect : c.rect, c.color,
-                c.rotation);
+    r.DrawShape(c.shape, c.rect, c.color, c.rotation);
   }
   r.ClearClip();
 }
