@@ -22,6 +22,28 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
+std::vector<std::string> ProgramArgs(const std::string& binary, const std::string& dataDir,
+                                     const std::vector<std::string>& args, bool headless) {
+  std::vector<std::string> argv{binary, "--data-dir", dataDir, "--script", "-"};
+  if (headless) argv.insert(argv.begin() + 1, "--headless");
+  argv.insert(argv.end(), args.begin(), args.end());
+  return argv;
+}
+
+void ExecProgram(std::vector<std::string> argv) {
+  std::vector<char*> raw;
+  for (auto& a : argv) raw.push_back(a.data());
+  raw.push_back(nullptr);
+  execv(raw[0], raw.data());
+  _exit(127);
+}
+
+void CollectDumps(ScriptResult& result) {
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] == '{') result.dumps.push_back(nlohmann::json::parse(line));
+}
+
 static ScriptResult Run(const std::string& dataDir, const std::string& script,
                         const std::vector<std::string>& args, bool headless) {
   ScriptResult result;
@@ -33,9 +55,7 @@ static ScriptResult Run(const std::string& dataDir, const std::string& script,
   TempDir io;
   std::string in = io.path() + "/script", out = io.path() + "/out", err = io.path() + "/err";
   std::ofstream(in) << script;
-  std::vector<std::string> argv{binary, "--data-dir", dataDir, "--script", "-"};
-  if (headless) argv.insert(argv.begin() + 1, "--headless");
-  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> argv = ProgramArgs(binary, dataDir, args, headless);
   pid_t pid = fork();
   if (pid == 0) {
     int fdIn = open(in.c_str(), O_RDONLY);
@@ -44,20 +64,14 @@ static ScriptResult Run(const std::string& dataDir, const std::string& script,
     dup2(fdIn, 0);
     dup2(fdOut, 1);
     dup2(fdErr, 2);
-    std::vector<char*> raw;
-    for (auto& a : argv) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    execv(binary, raw.data());
-    _exit(127);
+    ExecProgram(argv);
   }
   int status = 0;
   waitpid(pid, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.out = ReadAll(out);
   result.err = ReadAll(err);
-  std::istringstream lines(result.out);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] == '{') result.dumps.push_back(nlohmann::json::parse(line));
+  CollectDumps(result);
   return result;
 }
 

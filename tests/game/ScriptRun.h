@@ -23,4 +23,11 @@ ScriptResult RunScript(const std::string& dataDir, const std::string& script,
 ScriptResult RunWindowScript(const std::string& dataDir, const std::string& script,
                              const std::vector<std::string>& args = {});
 
+// The pieces both runners share: the program's command line, starting it in a forked child
+// (never returns), and the dumps among its output lines.
+std::vector<std::string> ProgramArgs(const std::string& binary, const std::string& dataDir,
+                                     const std::vector<std::string>& args, bool headless);
+[[noreturn]] void ExecProgram(std::vector<std::string> argv);
+void CollectDumps(ScriptResult& result);
+
 }  // namespace testing_support

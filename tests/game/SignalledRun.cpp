@@ -37,19 +37,14 @@ ScriptResult RunScriptAndSignal(const std::string& dataDir, const std::string& s
   TempDir io;
   const std::string in = io.path() + "/script", err = io.path() + "/err";
   std::ofstream(in) << script;
-  std::vector<std::string> argv{binary, "--headless", "--data-dir", dataDir, "--script", "-"};
-  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> argv = ProgramArgs(binary, dataDir, args, true);
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(open(in.c_str(), O_RDONLY), 0);
     dup2(pipeOut[1], 1);
     dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
     close(pipeOut[0]);
-    std::vector<char*> raw;
-    for (auto& a : argv) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    execv(binary, raw.data());
-    _exit(127);
+    ExecProgram(argv);
   }
   close(pipeOut[1]);
   ReadInto(pipeOut[0], &result.out, true);
@@ -62,9 +57,7 @@ ScriptResult RunScriptAndSignal(const std::string& dataDir, const std::string& s
   std::stringstream errText;
   errText << std::ifstream(err).rdbuf();
   result.err = errText.str();
-  std::istringstream lines(result.out);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line[0] == '{') result.dumps.push_back(nlohmann::json::parse(line));
+  CollectDumps(result);
   return result;
 }
 
