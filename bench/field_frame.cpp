@@ -49,6 +49,7 @@ void BM_FrameOfTwoFullFields(benchmark::State& state) {
     FillWorld(session, "World1");
     state.counters["places"] =
         static_cast<double>(GameFieldController::GetInstance("World1")->Places.size());
+    state.counters["updates"] = static_cast<double>(session.engine().updateLists().updateCount());
     for (auto _ : state) session.Frame(1.f / 60.f);
   }
   engine::PrefsStore::SetCurrent(nullptr);

@@ -135,17 +135,30 @@ void BoxView::Open() {
     return;
   }
   if (IsRandomBox()) {
-    engine::Ref<BoxView> self(this);
-    if (PopupController* popups = PopupController::instance())
-      popups->ShowMysteryBoxPopup(this, [self](int grade) {
-        if (self) self->UnboxItem(grade);
-      });
     AchievementIncrementInWorld(world(), AchievementType::open_mystery_boxes, 1, false);
+    if (!OpenThroughPopup()) UnboxRandomGrade();
     return;
   }
   UnboxItem(_itemGradeInside);
   PlaySound(_sndUnpack);
   AchievementIncrementInWorld(world(), AchievementType::open_crates, 1, false);
+}
+
+bool BoxView::OpenThroughPopup() {
+  PopupController* popups = PopupController::instance();
+  engine::Ref<BoxView> self(this);
+  return popups && popups->ShowMysteryBoxPopup(this, [self](int grade) {
+    if (self) self->UnboxItem(grade);
+  });
+}
+
+// Without the spin popup the crate gives at once the grade the popup would have started from.
+void BoxView::UnboxRandomGrade() {
+  const GameFieldController* field = gameField();
+  const int grade = field ? field->GetGradeRandomBox() : _itemGradeInside;
+  engine::Log::Info("BoxView: no mystery box popup; the " + TypeName(_boxType) +
+                    " crate opens at once into grade " + std::to_string(grade));
+  UnboxItem(grade);
 }
 
 void BoxView::UnboxItem(int grade) {

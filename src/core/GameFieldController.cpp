@@ -214,7 +214,9 @@ int GameFieldController::GetGradeRandomBox() const {
   const ShopController* shop = shopController();
   const int maxGrade = shop ? shop->MaxAvailableGrade() : 1;
   const float a = std::clamp(boxMysteryChanceCurve.Evaluate(engine::Random::Value()), 0.f, 1.f);
-  return static_cast<int>(std::nearbyint(1 + (maxGrade - 1) * static_cast<double>(a)));
+  const int grade = static_cast<int>(std::nearbyint(1 + (maxGrade - 1) * static_cast<double>(a)));
+  const ItemsController* items = itemsController();
+  return items ? std::clamp(grade, 0, std::max(items->GradesCount() - 1, 0)) : grade;
 }
 
 void GameFieldController::MergeItems(Item* dropped, Item* dropTo) {

@@ -1,11 +1,14 @@
 #include "core/GameFieldSaver.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/GameFieldController.h"
 #include "core/Place.h"
 #include "core/SaveContaier.h"
 #include "persistence/EncryptedJsonPrefs.h"
+#include "persistence/PlayerPrefsManager.h"
+#include "persistence/UnreadablePrefs.h"
 #include "platform/engine/Log.h"
 
 std::string GameFieldSaver::SaveText(const GameFieldController& field) {
@@ -28,20 +31,40 @@ bool GameFieldSaver::Load(GameFieldController& field) {
   if (status == EncryptedJsonPrefs::Status::Missing)
     engine::Log::Info("No savedata for " + field.world());
   if (status != EncryptedJsonPrefs::Status::Read) return false;
-  Rebuild(field, *saved);
+  const std::string unused = Rebuild(field, *saved);
+  if (!unused.empty()) KeepAside(field.SaveDataKey(), unused);
   return true;
 }
 
-void GameFieldSaver::Rebuild(GameFieldController& field, const SaveContaier& saved) {
+std::string GameFieldSaver::Rebuild(GameFieldController& field, const SaveContaier& saved) {
   field.IsLoading = true;
   for (const auto& place : field.Places)
     if (place) place->Dispose();
   field.Places.clear();
   field.Items.clear();
   field.SpawnPlaces(static_cast<int>(saved.data.size()));
+  std::vector<size_t> lost;
   for (size_t i = 0; i < saved.data.size() && i < field.Places.size(); ++i)
-    if (field.Places[i]) field.Places[i]->LoadFromJson(saved.data[i]);
+    if (field.Places[i] && !field.Places[i]->LoadFromJson(saved.data[i])) lost.push_back(i);
   field.IsLoading = false;
   if (field.Aligner) field.Aligner->Align();
+  const int target = field.PlacesTarget();
   field.SyncPlacesCount(false);
+  return Unused(lost, saved.data.size(), target);
+}
+
+std::string GameFieldSaver::Unused(const std::vector<size_t>& lostPlaces, size_t savedPlaces,
+                                   int placesTarget) {
+  std::string unused;
+  for (size_t i : lostPlaces) unused += (unused.empty() ? "place " : ", ") + std::to_string(i);
+  if (savedPlaces > static_cast<size_t>(std::max(placesTarget, 0)))
+    unused += (unused.empty() ? "" : "; ") + std::to_string(savedPlaces) +
+              " places where the level allows " + std::to_string(placesTarget);
+  return unused;
+}
+
+void GameFieldSaver::KeepAside(const std::string& key, const std::string& unused) {
+  if (engine::PrefsStore* store = PlayerPrefsManager::Store())
+    UnreadablePrefs::Keep(*store, PlayerPrefsManager::StoredKey(key), key,
+                          "holds what the field cannot use (" + unused + ")");
 }

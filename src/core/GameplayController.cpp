@@ -119,6 +119,19 @@ void GameplayController::UpdateEverytime() {
   IncrementTimer();
 }
 
+void GameplayController::OnApplicationFocus(bool focus) {
+  if (!focus && _coins) _coins->SavePending();
+}
+
+void GameplayController::OnApplicationPause(bool pause) {
+  if (pause && _coins) _coins->SavePending();
+}
+
+void GameplayController::OnApplicationQuit() {
+  WorldControllerBase::OnApplicationQuit();
+  if (_coins) _coins->SavePending();
+}
+
 void GameplayController::IncrementTimer() {
   if (!_gfc) {
     _gfc = gameFieldController();

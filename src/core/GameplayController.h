@@ -78,6 +78,10 @@ class GameplayController : public WorldControllerBase<GameplayController> {
 
   void Awake() override;
   void UpdateEverytime() override;
+  // The coins shown are the coins stored: no frame may follow these to run a waiting save.
+  void OnApplicationFocus(bool focus) override;
+  void OnApplicationPause(bool pause) override;
+  void OnApplicationQuit() override;
 
  private:
   void IncrementTimer();

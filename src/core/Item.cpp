@@ -1,6 +1,5 @@
 #include "core/Item.h"
 
-#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -149,17 +148,12 @@ engine::Decimal Item::SimulateTime(engine::TimeSpan span) const {
                                      GetAdditionalMultipliers(span));
 }
 
-// The booster multiplied the part of the span from its start until the booster's end time. A
-// booster that is not active now (run out, or in its cooldown, whose end time is the end of the
-// cooldown) multiplied nothing that can be known here.
-double Item::GetBoostersMultiplier(engine::TimeSpan span) const {
+// A coin booster active now was active for the whole absence: it only starts while its world is
+// played. One that is not active now (run out, or in its cooldown, whose end time is the end of
+// the cooldown) multiplied nothing that can be known here.
+double Item::GetBoostersMultiplier(engine::TimeSpan /*span*/) const {
   const Booster* booster = _gpc ? _gpc->GetBooster(BoosterType::CoinsPerSecond) : nullptr;
-  const engine::DateTime now = gameObject()->engine()->clock().UtcNow();
-  const engine::DateTime start = now - span;
-  if (!booster || booster->TimeNext() <= start || !booster->IsActive()) return 1;
-  const double total = span.TotalSeconds();
-  const double b = std::min(total, (booster->TimeNext() - start).TotalSeconds());
-  return (total - b + b * booster->Value()) / total;
+  return booster && booster->IsActive() ? booster->Value() : 1;
 }
 
 double Item::GetAdditionalMultipliers(engine::TimeSpan /*span*/) const {

@@ -87,7 +87,7 @@ class Item : public Placeable {
   // What the item earns over a span while the game is closed: its unmodified income, weighted by
   // the coin booster and the item's own offline factor. Nothing for a span that is not positive.
   engine::Decimal SimulateTime(engine::TimeSpan span) const;
-  // The share of the span that the world's coin booster multiplied, as one factor.
+  // The world's coin booster over the span: its value while it is active, else 1.
   double GetBoostersMultiplier(engine::TimeSpan span) const;
   // A factor of the item's own for offline income; 1 here.
   virtual double GetAdditionalMultipliers(engine::TimeSpan span) const;

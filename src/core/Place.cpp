@@ -100,13 +100,14 @@ std::string Place::GetSaveData() const {
   return PlaceSaveData{PlaceableSaveData::Of(*this)}.ToJson();
 }
 
-void Place::LoadFromJson(std::string_view json) {
+bool Place::LoadFromJson(std::string_view json) {
   const PlaceSaveData saved = PlaceSaveData::FromJson(json);
   if (!saved.placeable) {
     engine::Log::Info("Place load: NO Placeable!");
-    return;
+    return false;
   }
-  if (GameFieldController* field = gameField()) saved.placeable->Load(*this, *field);
+  GameFieldController* field = gameField();
+  return field && saved.placeable->Load(*this, *field);
 }
 
 void Place::OnPointerClick() {

@@ -44,8 +44,9 @@ class Place : public WorldDependentItem {
 
   // The saved record of the place's content (a PlaceSaveData text).
   virtual std::string GetSaveData() const;
-  // Rebuilds the content from such a record; what cannot be restored is logged and left out.
-  virtual void LoadFromJson(std::string_view json);
+  // Rebuilds the content from such a record; what cannot be restored is logged and left out,
+  // and the answer is false.
+  virtual bool LoadFromJson(std::string_view json);
 
   // Pointer handler: a tap anywhere on the cell opens the crate on it.
   void OnPointerClick();

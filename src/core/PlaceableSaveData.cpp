@@ -14,8 +14,10 @@
 
 namespace {
 
-void LogCatched(const std::string& error) {
+// Logs what could not be restored; false, for the loader to answer.
+bool LogCatched(const std::string& error) {
   engine::Log::Error("Catched Error: " + error);
+  return false;
 }
 
 }  // namespace
@@ -39,32 +41,32 @@ PlaceableSaveData PlaceableSaveData::FromObject(const nlohmann::json& object) {
   return {JsonFieldOr<int>(object, "type", 0), JsonFieldOr<std::string>(object, "jsonData", "")};
 }
 
-void PlaceableSaveData::Load(Place& place, GameFieldController& gfc) const {
+bool PlaceableSaveData::Load(Place& place, GameFieldController& gfc) const {
   switch (static_cast<PlaceableType>(type)) {
     case PlaceableType::NONE:
-      return;
+      return true;
     case PlaceableType::Item:
-      LoadItem(place, gfc);
-      return;
+      return LoadItem(place, gfc);
     case PlaceableType::Box:
-      LoadBox(place, gfc);
-      return;
+      return LoadBox(place, gfc);
     default:
       engine::Log::Error("Placeable load: UNKNOWN TYPE");
+      return false;
   }
 }
 
-void PlaceableSaveData::LoadItem(Place& place, GameFieldController& gfc) const {
+bool PlaceableSaveData::LoadItem(Place& place, GameFieldController& gfc) const {
   Item* item = gfc.SpawnItemAtPlace(place.transform(), -1);
-  if (!item) return;
+  if (!item) return false;
   std::string error = "the item record is not a JSON object";
   const std::optional<ItemSaveData> saved = ItemSaveData::FromJson(jsonData);
-  if (saved && item->LoadFromJson(saved->jsonData, &error)) return;
+  if (saved && item->LoadFromJson(saved->jsonData, &error)) return true;
   item->SetGrade(0);
   LogCatched(error);
+  return false;
 }
 
-void PlaceableSaveData::LoadBox(Place& place, GameFieldController& gfc) const {
+bool PlaceableSaveData::LoadBox(Place& place, GameFieldController& gfc) const {
   const std::optional<BoxSaveData> saved = BoxSaveData::FromJson(jsonData);
   if (!saved) return LogCatched("the crate record is not a JSON object");
   BoxView* box = gfc.SpawnBox(static_cast<BoxView::BoxType>(saved->type), 0, &place);
@@ -72,5 +74,5 @@ void PlaceableSaveData::LoadBox(Place& place, GameFieldController& gfc) const {
     return LogCatched("no crate of type " + std::to_string(saved->type) + " on " +
                       place.gameObject()->name);
   std::string error;
-  if (!box->LoadFromJson(saved->jsonData, &error)) LogCatched(error);
+  return box->LoadFromJson(saved->jsonData, &error) || LogCatched(error);
 }

@@ -20,10 +20,11 @@ struct PlaceableSaveData {
   // Missing or mistyped fields read as an empty place.
   static PlaceableSaveData FromObject(const nlohmann::json& object);
 
-  // Rebuilds the content on the place; what cannot be restored is logged and left out.
-  void Load(Place& place, GameFieldController& gfc) const;
+  // Rebuilds the content on the place; what cannot be restored is logged and left out, and the
+  // answer is false.
+  bool Load(Place& place, GameFieldController& gfc) const;
 
  private:
-  void LoadItem(Place& place, GameFieldController& gfc) const;
-  void LoadBox(Place& place, GameFieldController& gfc) const;
+  bool LoadItem(Place& place, GameFieldController& gfc) const;
+  bool LoadBox(Place& place, GameFieldController& gfc) const;
 };

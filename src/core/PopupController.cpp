@@ -82,9 +82,10 @@ void PopupController::ShowNewItemUnlockedPopup(const std::string& world) {
   OpenOrLog(newItemUnlockedPopup, "new-item");
 }
 
-void PopupController::ShowMysteryBoxPopup(BoxView* /*boxToOpen*/,
+bool PopupController::ShowMysteryBoxPopup(BoxView* /*boxToOpen*/,
                                           std::function<void(int)> /*callbackOpenBox*/) {
-  LogNotShown("mystery box");
+  // The game has no spin popup yet.
+  return false;
 }
 
 void PopupController::ShowBoosterPopup(Booster* booster) {

@@ -17,7 +17,8 @@ class BoxView;
 // The registry that opens the game's popups. The popups are its descendants, found when it is
 // created (inactive ones included) and filed by their kind. A Show… call whose popup is not in
 // the scene opens nothing and says so in the log; so do the calls of popups that carry data of
-// their own (offline earnings, shop, mystery box, boosters) until those popups exist.
+// their own (offline earnings, shop, boosters) until those popups exist. The mystery box call
+// answers instead whether a popup took the crate, so that the crate can open without one.
 class PopupController : public SingletonMono<PopupController> {
  public:
   engine::Ref<UIPopup> settingsPopup;
@@ -42,7 +43,8 @@ class PopupController : public SingletonMono<PopupController> {
   // Shows the best grade merged in `world`.
   void ShowNewItemUnlockedPopup(const std::string& world);
   // Lets the player spin for the crate's grade; calls callbackOpenBox with the grade chosen.
-  void ShowMysteryBoxPopup(BoxView* boxToOpen, std::function<void(int)> callbackOpenBox);
+  // False when no popup took the crate: the caller opens it itself.
+  bool ShowMysteryBoxPopup(BoxView* boxToOpen, std::function<void(int)> callbackOpenBox);
   // The popup of the booster's type (coins per second or faster crates); other types, nothing.
   void ShowBoosterPopup(Booster* booster);
   void ShowAchievementsPopup(const std::string& world);

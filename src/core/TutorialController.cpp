@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
@@ -9,13 +10,25 @@
 #include "core/Place.h"
 #include "core/UIPopup.h"
 #include "core/World.h"
+#include "persistence/PlayerPrefsManager.h"
 #include "persistence/PlayerPrefsManagerCached.h"
+#include "persistence/UnreadablePrefs.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "services/StatisticsSender.h"
 
 int TutorialController::Step() {
-  return PlayerPrefsManagerCached::GetInt(kStepKey, 0);
+  const int step = PlayerPrefsManagerCached::GetInt(kStepKey, 0);
+  return step >= 0 && step <= kStepStoredMax ? step : StartOver();
+}
+
+int TutorialController::StartOver() {
+  if (engine::PrefsStore* store = PlayerPrefsManager::Store())
+    UnreadablePrefs::Keep(*store, PlayerPrefsManager::StoredKey(kStepKey), kStepKey,
+                          "is not a step from 0 to " + std::to_string(kStepStoredMax));
+  SetStep(0);
+  return 0;
 }
 
 void TutorialController::SetStep(int step) {
@@ -71,7 +84,11 @@ int TutorialController::ResumeStep(int stored) const {
 void TutorialController::Start() {
   const int stored = Step();
   const int resumed = ResumeStep(stored);
-  if (resumed != stored) SetStep(resumed);
+  if (resumed != stored) {
+    engine::Log::Info("Tutorial: the stored step " + std::to_string(stored) + " resumes at step " +
+                      std::to_string(resumed));
+    SetStep(resumed);
+  }
   HideAll();
   if (resumed == 0) NextStep();
 }

@@ -20,6 +20,8 @@ class TutorialController : public SingletonMono<TutorialController> {
  public:
   static constexpr const char* kStepKey = "tutorial_step";
   static constexpr int kStepFinished = 15;
+  // The highest step a save may hold: the last resume point, past the finished tutorial.
+  static constexpr int kStepStoredMax = 16;
   static constexpr float kCheckInterval = 0.25f;
 
   // Tip objects, in the order of _map: the tip of step _map[i] is _steps[i].
@@ -31,7 +33,8 @@ class TutorialController : public SingletonMono<TutorialController> {
   bool isBoxclickSub = false;
   float _timerUpdate = 0;
 
-  // The stored step.
+  // The stored step. A stored value outside 0 to kStepStoredMax is kept aside under the key +
+  // "_unreadable", with one line, and the tutorial starts over from 0.
   static int Step();
   static void SetStep(int step);
   // The returning popup may show: from step 10 on, except at steps 11, 12 and 14.
@@ -64,6 +67,8 @@ class TutorialController : public SingletonMono<TutorialController> {
   void OnDestroySingleton() override;
 
  private:
+  // Keeps the stored step aside, stores 0 and gives it.
+  static int StartOver();
   static GameFieldController* Field();
   // Places of the shown world's field for which `holds` is true.
   static int CountPlaces(const std::function<bool(const Place&)>& holds);

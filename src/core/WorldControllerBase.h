@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -65,18 +66,41 @@ class WorldControllerBase : public AnyWorldController {
   void Awake() override { InstanceSet(); }
   void OnDestroy() override;
   void OnApplicationQuit() override { _isQuitting = true; }
-  // Called every frame while registered, also while the world is hidden.
+  // Called every frame from registration on, also while the world is hidden, ahead of the
+  // frame's other updates.
   virtual void UpdateEverytime() {}
+  void Update() override {
+    if (_updatesEverytime) UpdateEverytime();
+  }
+  static constexpr engine::UpdateHooks OwnUpdateHooks();
 
   void InstanceSet() override;
 
  private:
   using Registry = std::vector<std::pair<std::string, engine::Ref<T>>>;
   static inline Registry* _controllers = nullptr;
+  static constexpr int kUpdateEverytimePriority = -1000;
+  static constexpr bool HasOwnUpdateEverytime() {
+    return !std::is_same_v<decltype(&T::UpdateEverytime),
+                           decltype(&WorldControllerBase::UpdateEverytime)>;
+  }
 
   bool _isQuitting = false;
-  engine::EventToken _updateToken = 0;
+  bool _updatesEverytime = false;
 };
+
+// A controller has per-frame calls for its own Update or for its own UpdateEverytime (not both:
+// an Update of its own would take the place of the one that runs UpdateEverytime).
+template <class T>
+constexpr engine::UpdateHooks WorldControllerBase<T>::OwnUpdateHooks() {
+  constexpr bool ownUpdate =
+      !std::is_same_v<decltype(&T::Update), decltype(&WorldControllerBase::Update)>;
+  static_assert(!(ownUpdate && HasOwnUpdateEverytime()),
+                "a world controller overrides either Update or UpdateEverytime");
+  return {.update = ownUpdate || HasOwnUpdateEverytime(),
+          .lateUpdate =
+              !std::is_same_v<decltype(&T::LateUpdate), decltype(&engine::Component::LateUpdate)>};
+}
 
 template <class T>
 void WorldControllerBase<T>::SetInstance(const std::string& world, T* instance) {
@@ -121,10 +145,11 @@ void WorldControllerBase<T>::InstanceSet() {
   T* registered = GetInstance(world());
   if (!registered) {
     SetInstance(world(), self);
-    engine::Ref<T> ref(self);
-    _updateToken = BehaviourEvents::OnUpdateEvent.Subscribe([ref] {
-      if (T* c = ref.get()) c->UpdateEverytime();
-    });
+    if constexpr (HasOwnUpdateEverytime()) {
+      _updatesEverytime = true;
+      SetUpdatePriority(kUpdateEverytimePriority);
+      SetUpdateWhileInactive(true);
+    }
   } else if (registered != self) {
     engine::Destroy(gameObject());
   }
@@ -133,6 +158,5 @@ void WorldControllerBase<T>::InstanceSet() {
 template <class T>
 void WorldControllerBase<T>::OnDestroy() {
   if (_isQuitting || !BehaviourEvents::HasInstance()) return;
-  BehaviourEvents::OnUpdateEvent.Unsubscribe(_updateToken);
   if (GetInstance(world()) == static_cast<T*>(this)) RemoveInstance(world());
 }

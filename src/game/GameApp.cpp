@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "game/GameSession.h"
@@ -38,6 +38,7 @@ bool ReadScript(const std::string& path, std::string* text, std::string* error) 
 }
 
 int RunScript(GameSession& session, const std::vector<ScriptCommand>& commands) {
+  session.Start();
   for (const auto& c : commands) {
     if (g_stopSignal) break;
     if (c.name == "dump") {
@@ -53,19 +54,19 @@ int RunScript(GameSession& session, const std::vector<ScriptCommand>& commands) 
   return 0;
 }
 
+// The script's commands, none without a script; nullopt once it has said why they cannot be run.
+std::optional<std::vector<ScriptCommand>> LoadScript(const GameOptions& options) {
+  if (options.script.empty()) return std::vector<ScriptCommand>{};
+  std::string text, error;
+  auto parsed =
+      ReadScript(options.script, &text, &error) ? ParseScript(text, &error) : std::nullopt;
+  if (!parsed) std::cerr << "merge-idle: " << error << "\n";
+  return parsed;
+}
+
 // Runs the script, if any; in a window without a script the player plays until it closes.
-int Play(GameSession& session, const GameOptions& options) {
-  std::vector<ScriptCommand> commands;
-  if (!options.script.empty()) {
-    std::string text, error;
-    auto parsed =
-        ReadScript(options.script, &text, &error) ? ParseScript(text, &error) : std::nullopt;
-    if (!parsed) {
-      std::cerr << "merge-idle: " << error << "\n";
-      return 2;
-    }
-    commands = std::move(*parsed);
-  }
+int Play(GameSession& session, const GameOptions& options,
+         const std::vector<ScriptCommand>& commands) {
   std::unique_ptr<WindowFrontEnd> window;
   if (!options.headless) {
     std::string error;
@@ -82,29 +83,30 @@ int Play(GameSession& session, const GameOptions& options) {
   return code;
 }
 
-// The log of this run, appended to the earlier ones; a log grown past a few MiB is kept once as
-// merge-idle.log.1 and a new one begins.
+// The log of this run, appended to the earlier ones. A log that cannot be written leaves the
+// game running without one.
 void OpenLogFile(const std::string& path) {
-  constexpr std::uintmax_t kMaxLogBytes = 4u << 20;
-  std::error_code ec;
-  if (std::filesystem::file_size(path, ec) > kMaxLogBytes && !ec)
-    std::filesystem::rename(path, path + ".1", ec);
-  engine::Log::SetFile(path);
+  std::string error;
+  if (!engine::Log::SetFile(path, &error))
+    std::cerr << "merge-idle: warning: cannot write the log " << path << " (" << error
+              << "); the game runs without a log file\n";
 }
 
 }  // namespace
 
 int RunGame(const GameOptions& options) {
+  // A script that cannot run stops before the data folder is touched.
+  const std::optional<std::vector<ScriptCommand>> commands = LoadScript(options);
+  if (!commands) return 2;
   std::string dataDir = ResolveDataDir(options.dataDir);
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  OpenLogFile(dataDir + "/merge-idle.log");
   std::string error;
+  // The store first: its lock keeps a second game away from the folder, its log included.
   auto store = engine::PrefsStore::Open(dataDir, &error);
   if (!store) {
     std::cerr << "merge-idle: " << error << "\n";
     return 1;
   }
+  OpenLogFile(dataDir + "/merge-idle.log");
   engine::PrefsStore::SetCurrent(store.get());
   if (!options.script.empty()) store->HoldCommits();
   std::signal(SIGTERM, OnStopSignal);
@@ -118,7 +120,7 @@ int RunGame(const GameOptions& options) {
       code = 1;
     } else {
       session.SetStopFlag(&g_stopSignal);
-      code = Play(session, options);
+      code = Play(session, options, *commands);
     }
   }
   if (code != 0)
@@ -126,5 +128,7 @@ int RunGame(const GameOptions& options) {
   else
     store->ReleaseCommits();
   engine::PrefsStore::SetCurrent(nullptr);
+  engine::Log::ReportRepeats();
+  engine::Log::SetFile("");
   return code;
 }

@@ -1,13 +1,63 @@
 #include "game/GameOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "BuildSettings.h"
 
+namespace {
+
+// The words of the options that are checked after parsing.
+struct RawOptions {
+  std::string seed;
+  std::string now;
+};
+
+std::string CheckSeed(const std::string& word, GameOptions& options) {
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), options.seed);
+  if (ec != std::errc() || end != word.data() + word.size())
+    return "--seed: not a whole number from 0 to 18446744073709551615: " + word;
+  options.seedGiven = true;
+  return {};
+}
+
+std::string CheckScript(const std::string& path) {
+  if (path == "-") return {};
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return "--script: " + path + " is a folder";
+  if (!std::ifstream(path)) return "--script: cannot read " + path;
+  return {};
+}
+
+// The options' values that parsing alone lets through; an error text, empty when all is well.
+std::string Check(const CLI::App& app, const RawOptions& raw, GameOptions& options) {
+  const std::pair<const char*, const std::string*> words[] = {{"--data-dir", &options.dataDir},
+                                                              {"--script", &options.script},
+                                                              {"--scene", &options.sceneFile},
+                                                              {"--seed", &raw.seed},
+                                                              {"--now", &raw.now}};
+  for (const auto& [name, value] : words)
+    if (app.count(name) > 0 && value->empty()) return std::string(name) + ": the value is empty";
+  if (app.count("--seed") > 0)
+    if (std::string error = CheckSeed(raw.seed, options); !error.empty()) return error;
+  if (!options.script.empty())
+    if (std::string error = CheckScript(options.script); !error.empty()) return error;
+  if (!raw.now.empty()) {
+    options.now = engine::DateTime::ParseIso8601(raw.now);
+    if (!options.now) return "--now: not a UTC time in the form YYYY-MM-DDTHH:MM:SS: " + raw.now;
+  }
+  return {};
+}
+
+}  // namespace
+
 std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode) {
   GameOptions options;
+  RawOptions raw;
   CLI::App app{"merge-idle: a merge-idle game with two worlds, crates, merging and idle income",
                "merge-idle"};
   app.set_version_flag("--version", std::string("merge-idle ") + build_settings::kVersion);
@@ -16,9 +66,8 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
                  "Folder of the saved game (default $XDG_DATA_HOME/merge-idle)");
   app.add_option("--script", options.script,
                  "Run the commands of this file ('-' for standard input), then quit");
-  app.add_option("--seed", options.seed, "Seed of the random generator, for exact replays");
-  std::string now;
-  app.add_option("--now", now, "Start the game clock at this UTC time (YYYY-MM-DDTHH:MM:SS)");
+  app.add_option("--seed", raw.seed, "Seed of the random generator, for exact replays");
+  app.add_option("--now", raw.now, "Start the game clock at this UTC time (YYYY-MM-DDTHH:MM:SS)");
   app.add_option("--scene", options.sceneFile,
                  "Scene description to load (default data/scene.json)");
 
@@ -29,18 +78,18 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    *exitCode = app.exit(e);
+    if (e.get_exit_code() == 0) {  // --help, --version
+      *exitCode = app.exit(e);
+    } else {
+      std::cerr << "merge-idle: " << e.what() << " (see --help)\n";
+      *exitCode = 2;
+    }
     return std::nullopt;
   }
-  options.seedGiven = app.count("--seed") > 0;
-  if (!now.empty()) {
-    options.now = engine::DateTime::ParseIso8601(now);
-    if (!options.now) {
-      std::cerr << "merge-idle: --now: not a UTC time in the form YYYY-MM-DDTHH:MM:SS: " << now
-                << "\n";
-      *exitCode = 2;
-      return std::nullopt;
-    }
+  if (std::string error = Check(app, raw, options); !error.empty()) {
+    std::cerr << "merge-idle: " << error << "\n";
+    *exitCode = 2;
+    return std::nullopt;
   }
   if (prefs->parsed()) {
     options.prefsCommand = true;

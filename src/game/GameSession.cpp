@@ -47,10 +47,17 @@ bool GameSession::Build(std::string* error) {
   return true;
 }
 
+void GameSession::Start() {
+  // The scene starts and its first world shows; the camera frames the field, then frames it again
+  // with the field-area markers moved along.
+  constexpr int kStartFrames = 3;
+  while (_engine->time().frameCount < kStartFrames) Frame(0);
+}
+
 void GameSession::Advance(double seconds, int fps) {
-  float dt = 1.f / static_cast<float>(fps);
-  long frames = std::lround(seconds * fps);
-  for (long i = 0; i < frames && !_quit && !(_stop && *_stop); ++i) Frame(dt);
+  const float dt = 1.f / static_cast<float>(fps);
+  const int64_t frames = std::llround(seconds * fps);
+  for (int64_t i = 0; i < frames && !_quit && !(_stop && *_stop); ++i) Frame(dt);
 }
 
 void GameSession::MoveClock(double seconds) {
@@ -67,6 +74,7 @@ void GameSession::GoToBackgroundAndQuit() {
 }
 
 std::string GameSession::Run(const ScriptCommand& c) {
+  Start();
   if (c.name == "advance") {
     Advance(c.number, c.fps);
   } else if (c.name == "focus") {
@@ -112,7 +120,6 @@ std::string GameSession::RunGameCommand(const ScriptCommand& c) {
   } else if (c.name == "press") {
     return _buttons.Press(c.args[0]);
   } else if (c.name == "set") {
-    if (_engine->time().frameCount == 0) Frame(0);  // the tutorial resumes first
     TutorialController::SetStep(static_cast<int>(c.number));
     if (TutorialController::HasInstance()) TutorialController::instance()->ShowTipMapped();
   } else if (c.name == "world") {

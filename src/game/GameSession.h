@@ -24,6 +24,9 @@ class GameSession {
   bool Build(std::string* error);
 
   engine::Engine& engine() { return *_engine; }
+  // Runs the scene's first frames, of no time, unless they have run: the scene starts (the saved
+  // field loads, the first world shows and is framed) before the first command meets it.
+  void Start();
   void Frame(float dt) { _engine->Step(dt); }
   // Runs frames at `fps` until `seconds` of frame time have passed.
   void Advance(double seconds, int fps);
@@ -43,7 +46,8 @@ class GameSession {
   // Frames stop promptly once this reads true (a stop signal), and the game then quits.
   void SetStopFlag(const std::atomic<bool>* stop) { _stop = stop; }
 
-  // Runs one script command; returns an error text, empty when it went well.
+  // Runs one script command on the started scene; returns an error text, empty when it went
+  // well.
   std::string Run(const ScriptCommand& command);
   // The game state as one JSON object.
   nlohmann::ordered_json Dump() const;

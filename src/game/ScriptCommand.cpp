@@ -2,9 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace {
+
+// The longest `advance`: 30 days of game time, in at most as many frames as an int holds.
+constexpr double kMaxAdvanceSeconds = 30 * 86400;
+constexpr double kMaxAdvanceFrames = std::numeric_limits<int>::max();
 
 bool ParseInt(const std::string& word, int* out) {
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), *out);
@@ -31,9 +36,12 @@ std::string Check(ScriptCommand& c) {
   const std::string& n = c.name;
   if (n == "advance") {
     if (a.empty() || a.size() > 2) return "usage: advance SECONDS [FPS]";
-    if (!ParseDouble(a[0], &c.number) || c.number < 0) return "SECONDS must be a number >= 0";
+    if (!ParseDouble(a[0], &c.number) || c.number < 0 || c.number > kMaxAdvanceSeconds)
+      return "SECONDS must be a number from 0 to 2592000 (30 days)";
     if (a.size() == 2 && (!ParseInt(a[1], &c.fps) || c.fps < 1 || c.fps > 1000))
       return "FPS must be a whole number from 1 to 1000";
+    if (std::round(c.number * c.fps) > kMaxAdvanceFrames)
+      return "SECONDS x FPS must be at most 2147483647 frames";
   } else if (n == "tap") {
     if (a.size() != 2 || a[0] != "place" || !ParseInt(a[1], &c.first) || c.first < 0)
       return "usage: tap place INDEX (0-based)";

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "persistence/EncryptedPrefs.h"
 
 // A JSON document kept encrypted under a facade key: the saved field of a world, the shop's data.
 // A stored document that cannot be used (it does not decrypt, or its text is not what the reader
@@ -10,23 +11,13 @@
 // caller can overwrite the key, and one error says so.
 class EncryptedJsonPrefs {
  public:
-  static constexpr std::string_view kUnreadableSuffix = "_unreadable";
-
-  enum class Status {
-    Missing,     // nothing is stored under the key
-    Read,        // the reader took the document
-    Unreadable,  // kept aside under UnreadableKey(key); the caller starts afresh
-  };
+  using Status = EncryptedPrefs::Status;
 
   // Stores Encrypt(jsonText) under the key (PlayerPrefsManager string).
   static void Write(std::string_view key, std::string_view jsonText);
   // Decrypts the document under the key and hands its text to `read`, which returns false when
   // the text is not a document it can use.
-  static Status Read(std::string_view key, const std::function<bool(std::string_view)>& read);
+  static Status Read(std::string_view key, const EncryptedPrefs::Reader& read);
   // Where an unreadable document of the key is kept.
   static std::string UnreadableKey(std::string_view key);
-
- private:
-  static void KeepUnreadable(std::string_view key, const std::string& stored,
-                             std::string_view reason);
 };

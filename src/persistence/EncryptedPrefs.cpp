@@ -1,8 +1,20 @@
 #include "persistence/EncryptedPrefs.h"
 
+#include <optional>
+
 #include "persistence/CryptorgraphyCreditsHelper.h"
 #include "persistence/PlayerPrefsManager.h"
-#include "platform/engine/Log.h"
+#include "persistence/UnreadablePrefs.h"
+
+namespace {
+
+EncryptedPrefs::Status KeptAside(engine::PrefsStore& store, std::string_view storedKey,
+                                 std::string_view name, std::string_view reason) {
+  UnreadablePrefs::Keep(store, storedKey, name, reason);
+  return EncryptedPrefs::Status::Unreadable;
+}
+
+}  // namespace
 
 void EncryptedPrefs::Write(std::string_view name, std::string_view text) {
   if (engine::PrefsStore* store = PlayerPrefsManager::Store())
@@ -10,16 +22,21 @@ void EncryptedPrefs::Write(std::string_view name, std::string_view text) {
                      CryptorgraphyCreditsHelper::Encrypt(text));
 }
 
-std::optional<std::string> EncryptedPrefs::Read(std::string_view name,
-                                                std::string_view defaultText) {
+EncryptedPrefs::Status EncryptedPrefs::Read(std::string_view name, std::string_view rejected,
+                                            const Reader& read) {
+  return ReadStored(CryptorgraphyCreditsHelper::Encrypt(name), name, rejected, read);
+}
+
+EncryptedPrefs::Status EncryptedPrefs::ReadStored(std::string_view storedKey, std::string_view name,
+                                                  std::string_view rejected, const Reader& read) {
   engine::PrefsStore* store = PlayerPrefsManager::Store();
-  if (!store) return std::string(defaultText);
-  const std::string stored = store->GetString(CryptorgraphyCreditsHelper::Encrypt(name),
-                                              CryptorgraphyCreditsHelper::Encrypt(defaultText));
-  std::optional<std::string> text = CryptorgraphyCreditsHelper::Decrypt(stored);
-  if (!text) {
-    engine::Log::Warning("### [PREFS]: the stored value of \"" + std::string(name) +
-                         "\" cannot be decrypted; using the default and keeping the entry");
-  }
-  return text;
+  const std::optional<engine::PrefsValue> value = store ? store->GetValue(storedKey) : std::nullopt;
+  if (!value) return Status::Missing;
+  const std::string* cipher = std::get_if<std::string>(&*value);
+  if (!cipher)
+    return KeptAside(*store, storedKey, name, UnreadablePrefs::WrongKind(*value, "string"));
+  const std::optional<std::string> text = CryptorgraphyCreditsHelper::Decrypt(*cipher);
+  if (!text) return KeptAside(*store, storedKey, name, "cannot be decrypted");
+  if (!read(*text)) return KeptAside(*store, storedKey, name, rejected);
+  return Status::Read;
 }

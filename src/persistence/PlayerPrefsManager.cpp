@@ -1,16 +1,25 @@
 #include "persistence/PlayerPrefsManager.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "persistence/ParseWhole.h"
+#include "persistence/UnreadablePrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace {
 
 constexpr std::string_view kDateTimeSuffix = "_dt";
+
+template <typename T>
+constexpr std::string_view kKindName = "string";
+template <>
+constexpr std::string_view kKindName<int> = "int";
+template <>
+constexpr std::string_view kKindName<float> = "float";
 
 std::string DoubleText(double value) {
   char buffer[32];
@@ -44,8 +53,7 @@ void PlayerPrefsManager::SetInt(std::string_view key, int value) {
 }
 
 int PlayerPrefsManager::GetInt(std::string_view key, int defaultValue) {
-  engine::PrefsStore* store = Store();
-  return store ? store->GetInt(StoredKey(key), defaultValue) : defaultValue;
+  return Read<int>(key).value_or(defaultValue);
 }
 
 void PlayerPrefsManager::SetString(std::string_view key, const std::string& value) {
@@ -53,8 +61,7 @@ void PlayerPrefsManager::SetString(std::string_view key, const std::string& valu
 }
 
 std::string PlayerPrefsManager::GetString(std::string_view key, const std::string& defaultValue) {
-  engine::PrefsStore* store = Store();
-  return store ? store->GetString(StoredKey(key), defaultValue) : defaultValue;
+  return Read<std::string>(key).value_or(defaultValue);
 }
 
 void PlayerPrefsManager::SetFloat(std::string_view key, float value) {
@@ -62,8 +69,12 @@ void PlayerPrefsManager::SetFloat(std::string_view key, float value) {
 }
 
 float PlayerPrefsManager::GetFloat(std::string_view key, float defaultValue) {
-  engine::PrefsStore* store = Store();
-  return store ? store->GetFloat(StoredKey(key), defaultValue) : defaultValue;
+  const std::optional<float> value = Read<float>(key);
+  if (value && !std::isfinite(*value)) {
+    KeepUnreadable(key, "is not a finite number");
+    return defaultValue;
+  }
+  return value.value_or(defaultValue);
 }
 
 void PlayerPrefsManager::SetDouble(std::string_view key, double value) {
@@ -71,7 +82,12 @@ void PlayerPrefsManager::SetDouble(std::string_view key, double value) {
 }
 
 double PlayerPrefsManager::GetDouble(std::string_view key, double defaultValue) {
-  return ParseWhole<double>(GetString(key, DoubleText(defaultValue))).value_or(defaultValue);
+  const std::optional<std::string> text = Read<std::string>(key);
+  if (!text) return defaultValue;
+  const std::optional<double> value = ParseWhole<double>(*text);
+  if (value && std::isfinite(*value)) return *value;
+  KeepUnreadable(key, "is not a finite number");
+  return defaultValue;
 }
 
 void PlayerPrefsManager::SetBool(std::string_view key, bool value) {
@@ -91,16 +107,13 @@ engine::DateTime PlayerPrefsManager::GetDateTime(std::string_view key) {
 }
 
 engine::DateTime PlayerPrefsManager::GetDateTime(std::string_view key, engine::DateTime dtDefault) {
-  const std::string storedKey = DateTimeKey(key);
-  if (!HasKey(storedKey)) return dtDefault;
-  const std::string text = GetString(storedKey);
-  const std::optional<int64_t> ticks = ParseWhole<int64_t>(text);
+  const std::string dtKey = DateTimeKey(key);
+  const std::optional<std::string> text = Read<std::string>(dtKey);
+  if (!text) return dtDefault;
+  const std::optional<int64_t> ticks = ParseWhole<int64_t>(*text);
   const std::optional<engine::DateTime> value =
       ticks ? engine::DateTime::FromTicks(*ticks) : std::nullopt;
-  if (!value) {
-    engine::Log::Warning("### [PREFS]: the date-time at \"" + StoredKey(storedKey) +
-                         "\" is not a valid tick count (\"" + text + "\"); using the default");
-  }
+  if (!value) KeepUnreadable(dtKey, "is not a valid tick count");
   return value.value_or(dtDefault);
 }
 
@@ -111,6 +124,22 @@ bool PlayerPrefsManager::HasKey(std::string_view key) {
 
 void PlayerPrefsManager::DeleteKey(std::string_view key) {
   if (engine::PrefsStore* store = Store()) store->DeleteKey(StoredKey(key));
+}
+
+template <typename T>
+std::optional<T> PlayerPrefsManager::Read(std::string_view key) {
+  engine::PrefsStore* store = Store();
+  const std::optional<engine::PrefsValue> value =
+      store ? store->GetValue(StoredKey(key)) : std::nullopt;
+  if (!value) return std::nullopt;
+  if (const T* typed = std::get_if<T>(&*value)) return *typed;
+  KeepUnreadable(key, UnreadablePrefs::WrongKind(*value, kKindName<T>));
+  return std::nullopt;
+}
+
+void PlayerPrefsManager::KeepUnreadable(std::string_view key, std::string_view reason) {
+  if (engine::PrefsStore* store = Store())
+    UnreadablePrefs::Keep(*store, StoredKey(key), key, reason);
 }
 
 void PlayerPrefsManager::Save() {

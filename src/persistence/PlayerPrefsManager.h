@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,9 @@
 
 // The game's facade over the preference store: every key is stored with two underscores in
 // front ("tutorial_step" lives at "__tutorial_step"), and doubles, booleans and date-times are
-// kept in the store's three kinds. Callers always name the external key.
+// kept in the store's three kinds. Callers always name the external key. A stored value that
+// is not what its getter reads (another kind, text that is not a number, a float that is not
+// finite) gives the default and is kept aside under its key + "_unreadable".
 class PlayerPrefsManager {
  public:
   static void SetInt(std::string_view key, int value);
@@ -17,7 +20,8 @@ class PlayerPrefsManager {
   static std::string GetString(std::string_view key, const std::string& defaultValue = "");
   static void SetFloat(std::string_view key, float value);
   static float GetFloat(std::string_view key, float defaultValue = 0);
-  // Stored as text with up to 15 significant digits; text that does not parse reads as default.
+  // Stored as text with up to 15 significant digits; text that is not a finite number reads as
+  // the default.
   static void SetDouble(std::string_view key, double value);
   static double GetDouble(std::string_view key, double defaultValue = 0);
   // Stored as 1 or 0; only a stored 1 reads as true.
@@ -42,5 +46,10 @@ class PlayerPrefsManager {
   static engine::PrefsStore* Store();
 
  private:
+  // The value of the key when it holds a T; nothing when missing or of another kind (kept aside).
+  template <typename T>
+  static std::optional<T> Read(std::string_view key);
+  static void KeepUnreadable(std::string_view key, std::string_view reason);
+
   static constexpr std::string_view _prefix = "_";
 };

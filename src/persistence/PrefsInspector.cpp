@@ -4,6 +4,7 @@
 
 #include "persistence/CryptorgraphyCreditsHelper.h"
 #include "persistence/PlayerPrefsManager.h"
+#include "persistence/UnreadablePrefs.h"
 #include "platform/store/PrefsStore.h"
 
 namespace {
@@ -21,8 +22,13 @@ std::optional<Command> ParseCommand(const std::vector<std::string>& args) {
   return std::nullopt;
 }
 
-// An encrypted counter key, or a facade key whose external key is encrypted, shown decrypted.
+// An encrypted counter key, or a facade key whose external key is encrypted, shown decrypted;
+// so is the copy of an unreadable value kept under such a key + "_unreadable".
 std::string DecryptedKey(const std::string& key) {
+  if (key.ends_with(UnreadablePrefs::kSuffix)) {
+    const std::string kept = key.substr(0, key.size() - UnreadablePrefs::kSuffix.size());
+    return UnreadablePrefs::BackupKey(DecryptedKey(kept));
+  }
   if (auto plain = CryptorgraphyCreditsHelper::Decrypt(key)) return *plain;
   const std::string prefix = PlayerPrefsManager::StoredKey("");
   if (key.starts_with(prefix)) {

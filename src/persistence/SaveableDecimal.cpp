@@ -40,14 +40,24 @@ bool SaveableDecimal::Consume(const engine::Decimal& consume) {
 }
 
 void SaveableDecimal::Save() const {
+  _state->pending = false;
   SetDecimal(_state->name, _state->count);
 }
 
+void SaveableDecimal::SavePending() const {
+  if (_state->pending) Save();
+}
+
 void SaveableDecimal::ScheduleSave() {
+  _state->pending = true;
   const int64_t frame = engine::Time::frameCount();
   if (frame == _frameLastSave) return;
   _frameLastSave = frame;
-  Coroutines::ActionDelayed([state = _state] { SetDecimal(state->name, state->count); });
+  Coroutines::ActionDelayed([state = _state] {
+    if (!state->pending) return;
+    state->pending = false;
+    SetDecimal(state->name, state->count);
+  });
 }
 
 void SaveableDecimal::SetDecimal(std::string_view key, const engine::Decimal& value) {
@@ -56,7 +66,12 @@ void SaveableDecimal::SetDecimal(std::string_view key, const engine::Decimal& va
 
 engine::Decimal SaveableDecimal::GetDecimal(std::string_view key,
                                             const engine::Decimal& defaultValue) {
-  const std::optional<std::string> text = EncryptedPrefs::Read(key, defaultValue.ToString());
-  if (!text) return defaultValue;
-  return engine::Decimal::Parse(*text).value_or(defaultValue);
+  engine::Decimal value = defaultValue;
+  EncryptedPrefs::Read(key, "is not an amount of 0 or more", [&](std::string_view text) {
+    const std::optional<engine::Decimal> parsed = engine::Decimal::Parse(text);
+    if (!parsed || parsed->IsNegative()) return false;
+    value = *parsed;
+    return true;
+  });
+  return value;
 }

@@ -10,6 +10,7 @@
 
 // A persisted decimal counter (a world's coins) stored with encrypted key and value. Changes
 // reach the store on the next frame, at most one write per frame however often it changes.
+// A negative stored amount counts as unreadable: coins are never below 0.
 class SaveableDecimal {
  public:
   // Raised with the new value after every change and after loading.
@@ -35,10 +36,13 @@ class SaveableDecimal {
   bool Consume(const engine::Decimal& consume);
   // Writes the value now.
   void Save() const;
+  // Writes now a change whose save still waits for the next frame (no frame may follow a quit).
+  void SavePending() const;
 
   // Stores Encrypt(value text) under Encrypt(key), without the facades' prefix.
   static void SetDecimal(std::string_view key, const engine::Decimal& value);
-  // The stored value; defaultValue when missing, unreadable or not a number.
+  // The stored value; defaultValue when missing, or when unreadable, not a number or negative
+  // (then kept aside under its key + "_unreadable").
   static engine::Decimal GetDecimal(std::string_view key, const engine::Decimal& defaultValue);
 
  private:
@@ -47,6 +51,7 @@ class SaveableDecimal {
   struct State {
     std::string name = "saveable";
     engine::Decimal count;
+    bool pending = false;  // a change not written yet
   };
 
   void ScheduleSave();

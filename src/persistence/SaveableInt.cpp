@@ -59,7 +59,11 @@ void SaveableInt::Setint(std::string_view key, int value) {
 }
 
 int SaveableInt::Getint(std::string_view key, int defaultValue) {
-  const std::optional<std::string> text = EncryptedPrefs::Read(key, std::to_string(defaultValue));
-  if (!text) return defaultValue;
-  return ParseWhole<int>(*text).value_or(defaultValue);
+  int value = defaultValue;
+  EncryptedPrefs::Read(key, "is not a whole number", [&](std::string_view text) {
+    const std::optional<int> parsed = ParseWhole<int>(text);
+    if (parsed) value = *parsed;
+    return parsed.has_value();
+  });
+  return value;
 }

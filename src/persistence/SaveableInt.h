@@ -35,7 +35,8 @@ class SaveableInt {
 
   // Stores Encrypt(value text) under Encrypt(key), without the facades' prefix.
   static void Setint(std::string_view key, int value);
-  // The stored value; defaultValue when missing, unreadable or not a number.
+  // The stored value; defaultValue when missing, or when unreadable or not a whole number (then
+  // kept aside under its key + "_unreadable").
   static int Getint(std::string_view key, int defaultValue);
 
  private:

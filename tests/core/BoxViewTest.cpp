@@ -3,17 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/Place.h"
 #include "kit/PoolManager.h"
+#include "persistence/PlayerPrefsManager.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/ParamName.h"
 #include "support/WorldFixture.h"
 
 using BoxType = BoxView::BoxType;
+
+// A crate type prints as its name.
+void PrintTo(BoxType type, std::ostream* os) {
+  *os << BoxView::TypeName(type);
+}
 
 namespace {
 
@@ -59,6 +67,10 @@ struct ExpCase {
   int exp;
 };
 
+void PrintTo(const ExpCase& c, std::ostream* os) {
+  *os << BoxView::TypeName(c.type) << " holding grade " << c.grade;
+}
+
 class OpenExpTest : public BoxViewTest, public testing::WithParamInterface<ExpCase> {};
 
 TEST_P(OpenExpTest, OnlyBoughtAndRewardedCratesGiveExperience) {
@@ -74,19 +86,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenExpTest,
                                          ExpCase{BoxType::BoxRewardedVideo, 1, 1},
                                          ExpCase{BoxType::BoxRewardedVideo, 5, 15},
                                          ExpCase{BoxType::Box, 4, 0},
-                                         ExpCase{BoxType::BetterBox, 6, 0}));
+                                         ExpCase{BoxType::BetterBox, 6, 0}),
+                         testing_support::PrintedName());
 
 TEST_F(BoxViewTest, ExpBonusIsTheTriangularNumberOfTheGradeAndAtLeastOne) {
   const int expected[] = {1, 1, 3, 6, 10, 15};
   for (int grade = 0; grade < 6; ++grade) EXPECT_EQ(BoxView::GetExpBonus(grade), expected[grade]);
 }
 
-TEST_F(BoxViewTest, AMysteryCrateWaitsForThePopupsGradeAndThenGivesExperience) {
-  BoxView* box = PutBox(0, BoxType::BoxMystery, 0);
-  box->Open();
+class RandomCrateTest : public BoxViewTest, public testing::WithParamInterface<BoxType> {};
+
+// The shop's best grade is 7 (best merged 11): a curve of 0.5 gives grade 1 + 6 x 0.5 = 4.
+TEST_P(RandomCrateTest, WithoutTheSpinPopupItOpensAtOnceIntoTheRandomCrateGrade) {
+  PlayerPrefsManager::SetInt("max_grade_World1", 11);
+  field->boxMysteryChanceCurve = engine::AnimationCurve::Linear(0, 0.5f, 1, 0.5f);
+  int mysteryOpened = 0;
+  gameplay->achievements().onIncrement.Subscribe([&](AchievementType type, int count, bool) {
+    if (type == AchievementType::open_mystery_boxes) mysteryOpened += count;
+  });
+  PutBox(0, GetParam(), 0)->Open();
   Frame();
-  EXPECT_TRUE(PlaceAt(0)->HasBox());
-  EXPECT_TRUE(log.Contains("mystery box popup"));
+  EXPECT_FALSE(PlaceAt(0)->HasBox());
+  ASSERT_TRUE(PlaceAt(0)->HasItem());
+  EXPECT_EQ(PlaceAt(0)->GetItem()->Grade(), 4);
+  EXPECT_EQ(gameplay->expTotal(), 10);
+  EXPECT_EQ(mysteryOpened, 1);
+  EXPECT_EQ(log.Count("no mystery box popup; the " + BoxView::TypeName(GetParam()) +
+                      " crate opens at once into grade 4"),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, RandomCrateTest,
+                         testing::Values(BoxType::BoxMystery, BoxType::BoxGift),
+                         testing_support::PrintedName());
+
+TEST_F(BoxViewTest, ThePopupsCallbackOpensAMysteryCrateIntoTheChosenGrade) {
+  BoxView* box = PutBox(0, BoxType::BoxMystery, 0);
   box->UnboxItem(3);
   Frame();
   EXPECT_EQ(PlaceAt(0)->GetItem()->Grade(), 3);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/BoxView.h"
@@ -9,6 +11,7 @@
 #include "core/Item.h"
 #include "core/Place.h"
 #include "persistence/PlayerPrefsManager.h"
+#include "support/ParamName.h"
 #include "support/WorldFixture.h"
 
 using BoxType = BoxView::BoxType;
@@ -68,6 +71,15 @@ struct TutorialCase {
   std::vector<int> firstTwoCrates;  // place indices; kAnyFree, or -1 for no crate
 };
 
+void PrintTo(const TutorialCase& c, std::ostream* os) {
+  *os << "taken";
+  if (c.takenBefore.empty()) *os << " none";
+  for (int i : c.takenBefore) *os << " " << i;
+  *os << " crates on";
+  for (int i : c.firstTwoCrates)
+    *os << " " << (i == kAnyFree ? "any" : i < 0 ? "none" : std::to_string(i));
+}
+
 class TutorialCratesTest : public CrateDropTest,
                            public testing::WithParamInterface<TutorialCase> {};
 
@@ -94,7 +106,8 @@ TEST_P(TutorialCratesTest, EarlyTutorialCratesGoToPlaceOneThenTwo) {
 INSTANTIATE_TEST_SUITE_P(Cases, TutorialCratesTest,
                          testing::Values(TutorialCase{{}, {1, 2}}, TutorialCase{{1}, {2, kAnyFree}},
                                          TutorialCase{{2}, {1, kAnyFree}},
-                                         TutorialCase{{1, 2, 3, 4, 5}, {0, -1}}));
+                                         TutorialCase{{1, 2, 3, 4, 5}, {0, -1}}),
+                         testing_support::PrintedName());
 
 TEST_F(CrateDropTest, AfterTheTutorialStartTimerCratesHoldTheBetterGrade) {
   StartWorld();
@@ -110,6 +123,11 @@ struct MysteryCase {
   BoxType expected;
 };
 
+void PrintTo(const MysteryCase& c, std::ostream* os) {
+  *os << "best merged " << c.maxGradeMerged << " chance " << c.chance << " drops "
+      << BoxView::TypeName(c.expected);
+}
+
 class MysteryDropTest : public CrateDropTest, public testing::WithParamInterface<MysteryCase> {};
 
 TEST_P(MysteryDropTest, MysteryCratesNeedTheShopsRandomCrates) {
@@ -124,12 +142,17 @@ TEST_P(MysteryDropTest, MysteryCratesNeedTheShopsRandomCrates) {
 INSTANTIATE_TEST_SUITE_P(Cases, MysteryDropTest,
                          testing::Values(MysteryCase{5, 1, BoxType::BetterBox},
                                          MysteryCase{6, 1, BoxType::BoxMystery},
-                                         MysteryCase{9, 0, BoxType::BetterBox}));
+                                         MysteryCase{9, 0, BoxType::BetterBox}),
+                         testing_support::PrintedName());
 
 struct MysteryGradeCase {
   float curveValue;
   int expected;
 };
+
+void PrintTo(const MysteryGradeCase& c, std::ostream* os) {
+  *os << "curve " << c.curveValue << " gives grade " << c.expected;
+}
 
 class MysteryGradeTest : public CrateDropTest,
                          public testing::WithParamInterface<MysteryGradeCase> {};
@@ -147,7 +170,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, MysteryGradeTest,
                          testing::Values(MysteryGradeCase{0, 1}, MysteryGradeCase{0.25f, 2},
                                          MysteryGradeCase{0.5f, 4}, MysteryGradeCase{0.75f, 6},
                                          MysteryGradeCase{1, 7}, MysteryGradeCase{3, 7},
-                                         MysteryGradeCase{-1, 1}));
+                                         MysteryGradeCase{-1, 1}),
+                         testing_support::PrintedName());
+
+TEST_F(CrateDropTest, AMysteryGradeStaysWithinTheGradeTable) {
+  PlayerPrefsManager::SetInt("max_grade_World1", 40);  // the shop would offer grade 36
+  StartWorld();
+  field->boxMysteryChanceCurve = engine::AnimationCurve::Linear(0, 1, 1, 1);
+  EXPECT_EQ(field->GetGradeRandomBox(), kGrades - 1);
+}
 
 TEST_F(CrateDropTest, WithoutATemplateOfTheTypeNoCrateIsMadeButTheTimerRestarts) {
   field->_boxTemplates.clear();
@@ -164,6 +195,10 @@ struct HeldCase {
   bool made;
 };
 
+void PrintTo(const HeldCase& c, std::ostream* os) {
+  *os << "step " << c.step << " " << BoxView::TypeName(c.type) << (c.made ? " made" : " held");
+}
+
 class TutorialHoldTest : public CrateDropTest, public testing::WithParamInterface<HeldCase> {};
 
 TEST_P(TutorialHoldTest, TutorialStepsElevenAndTwelveHoldBackPlainAndMysteryCrates) {
@@ -177,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TutorialHoldTest,
                                          HeldCase{12, BoxType::BoxMystery, false},
                                          HeldCase{12, BoxType::BoxShop, true},
                                          HeldCase{10, BoxType::Box, true},
-                                         HeldCase{13, BoxType::BoxMystery, true}));
+                                         HeldCase{13, BoxType::BoxMystery, true}),
+                         testing_support::PrintedName());
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
+#include "support/ParamName.h"
 #include "support/TestEngine.h"
 
 using engine::Vec3;
@@ -15,6 +17,10 @@ struct LayoutCase {
   int perRow;
   std::vector<Vec3> positions;  // x, y; z follows from y
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << c.places << " places";
+}
 
 class GameFieldAlignerTest : public testing_support::EngineTest,
                              public testing::WithParamInterface<LayoutCase> {};
@@ -58,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {1, 3},
                                 {3, 3},
                                 {-1, -3},
-                                {1, -3}}}));
+                                {1, -3}}}),
+    testing_support::PrintedName());
 
 class GameFieldAlignerPeriodTest : public testing_support::EngineTest {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/Place.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Random.h"
+#include "support/ParamName.h"
 #include "support/WorldFixture.h"
 
 using BoxType = BoxView::BoxType;
@@ -167,6 +169,13 @@ struct StuckCase {
   std::vector<int> expected;
 };
 
+void PrintTo(const StuckCase& c, std::ostream* os) {
+  *os << "grades";
+  for (size_t i = 0; i < c.grades.size(); ++i)
+    if (!c.withCrate || i + 1 < c.grades.size()) *os << " " << c.grades[i];
+  if (c.withCrate) *os << " and a crate";
+}
+
 class StuckRescueTest : public GameFieldControllerTest,
                         public testing::WithParamInterface<StuckCase> {};
 
@@ -185,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StuckRescueTest,
                          testing::Values(StuckCase{{2, 3, 5, 7, 8, 9}, false, {3, 3, 5, 7, 8, 9}},
                                          StuckCase{{8, 1, 6, 0, 3, 4}, false, {8, 1, 6, 1, 3, 4}},
                                          StuckCase{{2, 3, 5, 7, 8, 2}, false, {2, 3, 5, 7, 8, 2}},
-                                         StuckCase{{2, 3, 5, 7, 8, 9}, true, {2, 3, 5, 7, 8, -1}}));
+                                         StuckCase{{2, 3, 5, 7, 8, 9}, true, {2, 3, 5, 7, 8, -1}}),
+                         testing_support::PrintedName());
 
 TEST_F(GameFieldControllerTest, AFieldWithAFreePlaceIsNotStuck) {
   FillWith({2, 3, 5, 7, 8});
@@ -199,6 +209,11 @@ struct FreePlaceCase {
   std::set<int> taken;
   std::set<int> acceptable;
 };
+
+void PrintTo(const FreePlaceCase& c, std::ostream* os) {
+  *os << "taken";
+  for (int i : c.taken) *os << " " << i;
+}
 
 class RandomFreePlaceTest : public GameFieldControllerTest,
                             public testing::WithParamInterface<FreePlaceCase> {};
@@ -218,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RandomFreePlaceTest,
                          testing::Values(FreePlaceCase{{1, 2, 3, 4, 5}, {0}},
                                          FreePlaceCase{{0, 1, 2, 3, 4}, {5}},
                                          FreePlaceCase{{0, 1, 2, 3, 4, 5}, {-1}},
-                                         FreePlaceCase{{1, 2, 4, 5}, {0, 3}}));
+                                         FreePlaceCase{{1, 2, 4, 5}, {0, 3}}),
+                         testing_support::PrintedName());
 
 TEST_F(GameFieldControllerTest, ExtentCoversEveryPlaceAndHalfASpacingAround) {
   GameFieldController::MinMaxPositions extent = field->GetMinMaxPositions();

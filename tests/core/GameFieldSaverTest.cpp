@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "persistence/CryptorgraphyCreditsHelper.h"
 #include "persistence/EncryptedJsonPrefs.h"
 #include "persistence/PlayerPrefsManager.h"
+#include "support/ParamName.h"
 #include "support/WorldFixture.h"
 
 using BoxType = BoxView::BoxType;
@@ -88,6 +90,7 @@ TEST_F(GameFieldSaverTest, AStoredFieldIsRebuiltAtStartWithItsCrateAtRest) {
   EXPECT_TRUE(field->isLoaded);
   EXPECT_FALSE(field->IsLoading);
   EXPECT_EQ(PlaceAt(2)->gameObject()->name, "Place_World1_2");
+  EXPECT_FALSE(store->HasKey("__save_gamefield_World1_unreadable"));
 }
 
 TEST_F(GameFieldSaverTest, SaveAndLoadRestoreItemsCratesAndEmptyPlacesWhereTheyWere) {
@@ -123,6 +126,7 @@ TEST_F(GameFieldSaverTest, ALevelRisenSinceTheSaveAddsItsPlaceWithoutTheLevelUpP
   EXPECT_EQ(field->Places.size(), 9u);
   EXPECT_EQ(log.Count("Spawn additional place"), 1);
   EXPECT_EQ(log.Count("level-up"), 0);
+  EXPECT_FALSE(store->HasKey("__save_gamefield_World1_unreadable"));  // fewer places are no fault
 }
 
 TEST_F(GameFieldSaverTest, ABadPlaceRecordIsLoggedAndTheRestOfTheFieldLoads) {
@@ -156,6 +160,101 @@ TEST_F(GameFieldSaverTest, ABadPlaceRecordIsLoggedAndTheRestOfTheFieldLoads) {
   }
 }
 
+// A stored field that decrypts but holds what the field cannot use, or a value of another kind.
+struct DamageCase {
+  const char* name;
+  std::string document;  // stored encrypted; empty: the key holds the int 5 instead
+  std::string logged;    // the line that says what is wrong
+  std::string keyLine;   // the one line that names the key
+  std::vector<std::string> contents;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DamagedFieldTest : public GameFieldSaverTest, public testing::WithParamInterface<DamageCase> {
+ protected:
+  engine::PrefsValue Stored() const {
+    const std::string& document = GetParam().document;
+    if (document.empty()) return 5;
+    return CryptorgraphyCreditsHelper::Encrypt(document);
+  }
+};
+
+TEST_P(DamagedFieldTest, IsKeptAsStoredWithOneLineAndTheFieldGoesOnRepaired) {
+  const DamageCase& c = GetParam();
+  store->SetValue("__save_gamefield_World1", Stored());
+
+  StartWorld();
+
+  EXPECT_EQ(Contents(), c.contents);
+  EXPECT_EQ(log.Count(c.logged), 1) << c.logged;
+  EXPECT_EQ(log.Count(c.keyLine), 1) << c.keyLine;
+  EXPECT_EQ(log.Count("\"save_gamefield_World1_unreadable\""), 1);
+  EXPECT_EQ(store->GetValue("__save_gamefield_World1_unreadable"), Stored());
+
+  engine.SendFocus(false);  // the repaired field is saved over the key; the copy stays
+
+  EXPECT_EQ(store->GetValue("__save_gamefield_World1_unreadable"), Stored());
+  EXPECT_TRUE(SaveContaier::FromJson(StoredText()));
+}
+
+std::vector<std::string> FirstTwoThenEmpty(const std::string& first) {
+  return {first, "item 2", "-", "-", "-", "-"};
+}
+
+const char* const kKeyLine =
+    "the stored \"save_gamefield_World1\" holds what the field cannot use (";
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, DamagedFieldTest,
+    testing::Values(
+        DamageCase{
+            "ItemGradeOutsideTheTable",
+            FieldOf(
+                {R"({\"placeable\":{\"type\":1,\"jsonData\":\"{\\\"jsonData\\\":\\\"{\\\\\\\"grade\\\\\\\":40}\\\"}\"}})",
+                 kItemGrade2}),
+            "Catched Error: grade 40 is not a grade of World1", std::string(kKeyLine) + "place 0)",
+            FirstTwoThenEmpty("item 0")},
+        DamageCase{
+            "CrateGradeOutsideTheTable",
+            FieldOf(
+                {R"({\"placeable\":{\"type\":2,\"jsonData\":\"{\\\"type\\\":4,\\\"jsonData\\\":\\\"{\\\\\\\"itemMinGrade\\\\\\\":-3}\\\"}\"}})",
+                 kItemGrade2}),
+            "Catched Error: grade -3 is not a grade of World1", std::string(kKeyLine) + "place 0)",
+            FirstTwoThenEmpty("BoxShop 0")},
+        DamageCase{"UnknownPlaceableType",
+                   FieldOf({kItemGrade2, kItemGrade2,
+                            R"({\"placeable\":{\"type\":7,\"jsonData\":\"\"}})"}),
+                   "Placeable load: UNKNOWN TYPE",
+                   std::string(kKeyLine) + "place 2)",
+                   {"item 2", "item 2", "-", "-", "-", "-"}},
+        DamageCase{
+            "UnknownCrateType",
+            FieldOf(
+                {R"({\"placeable\":{\"type\":2,\"jsonData\":\"{\\\"type\\\":42,\\\"jsonData\\\":\\\"\\\"}\"}})",
+                 kItemGrade2}),
+            "Can't spawn box. No type 42", std::string(kKeyLine) + "place 0)",
+            FirstTwoThenEmpty("-")},
+        DamageCase{"PlaceWithoutContent", FieldOf({"{}", kItemGrade2}), "Place load: NO Placeable!",
+                   std::string(kKeyLine) + "place 0)", FirstTwoThenEmpty("-")},
+        DamageCase{"MorePlacesThanTheLevelAllows",
+                   FieldOf({kEmptyPlace, kItemGrade2, kEmptyPlace, kEmptyPlace, kEmptyPlace,
+                            kEmptyPlace, kItemGrade2}),
+                   "Remove 1 place", std::string(kKeyLine) + "7 places where the level allows 6)",
+                   FirstTwoThenEmpty("-")},
+        DamageCase{
+            "TwoFaults",
+            FieldOf({"{}", kItemGrade2, kEmptyPlace, "{}", kEmptyPlace, kEmptyPlace, kEmptyPlace}),
+            "Remove 1 place",
+            std::string(kKeyLine) + "place 0, 3; 7 places where the level allows 6)",
+            FirstTwoThenEmpty("-")},
+        DamageCase{"AnIntInsteadOfText", "", "is stored as int, not as string",
+                   "the stored \"save_gamefield_World1\" is stored as int",
+                   std::vector<std::string>(6, "-")}),
+    testing_support::PrintedName());
+
 TEST_F(GameFieldSaverTest, WithNothingSavedTheFieldStartsFreshAndSaysSo) {
   StartWorld();
   EXPECT_TRUE(log.Contains("No savedata for World1"));
@@ -173,6 +272,7 @@ TEST_F(GameFieldSaverTest, AnUnreadableStoredFieldIsKeptAsideOnceAndTheFieldStar
   };
   for (const std::string& text : stored) {
     SCOPED_TRACE(text);
+    PlayerPrefsManager::DeleteKey("save_gamefield_World1_unreadable");  // each a first damage
     PlayerPrefsManager::SetString(kKey, text);
     log.Clear();
 

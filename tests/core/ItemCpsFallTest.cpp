@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "IncomeFixture.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ TEST_P(ItemCpsFallTest, EarnsHalfOnceTheFallTimeHasPassed) {
 INSTANTIATE_TEST_SUITE_P(Ages, ItemCpsFallTest,
                          testing::Values(FallCase{0, 1, -1}, FallCase{36, 1, 0}, FallCase{96, 1, 1},
                                          FallCase{119, 1, 1}, FallCase{120, 0.5f, 2},
-                                         FallCase{7200, 0.5f, 2}));
+                                         FallCase{7200, 0.5f, 2}),
+                         testing_support::PrintedName());
 
 // Offline, for an item of grade 0 (1 coin a second) created `age` seconds ago.
 struct OfflineFallCase {
@@ -94,6 +96,7 @@ TEST_P(ItemCpsFallOfflineTest, CountsTheSpanBeforeTheFallFullyAndTheRestHalf) {
 INSTANTIATE_TEST_SUITE_P(Absences, ItemCpsFallOfflineTest,
                          testing::Values(OfflineFallCase{3660, 3600, 1830},
                                          OfflineFallCase{30, 10, 10},
-                                         OfflineFallCase{10800, 3600, 1800}));
+                                         OfflineFallCase{10800, 3600, 1800}),
+                         testing_support::PrintedName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "IncomeFixture.h"
 #include "core/Booster.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Places, ItemTickTest,
                                          TickCase{3, 4, false, 54, "54"},
                                          TickCase{3, 2, true, 54, "54"},
                                          TickCase{3, 4, true, 108, "108"},
-                                         TickCase{8, 2, false, 1014, "1.01K"}));
+                                         TickCase{8, 2, false, 1014, "1.01K"}),
+                         testing_support::PrintedName());
 
 // Offline income of one item of grade 0 (1 coin a second) over `span` seconds, with the world's
 // CoinsPerSecond booster (value 2) in the given state.
@@ -79,7 +81,9 @@ struct OfflineCase {
 };
 
 void PrintTo(const OfflineCase& c, std::ostream* os) {
-  *os << "booster state " << static_cast<int>(c.booster) << ", span " << c.span;
+  const char* const states[] = {"no booster", "booster active", "booster ran out during it",
+                                "booster ended before it", "booster in cooldown"};
+  *os << c.span << " s away, " << states[static_cast<int>(c.booster)];
 }
 
 class ItemOfflineTest : public testing_support::IncomeFixture,
@@ -115,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Spans, ItemOfflineTest,
                                          OfflineCase{BoosterState::Active, 3600, 7200},
                                          OfflineCase{BoosterState::RanOutDuringAbsence, 3600, 3600},
                                          OfflineCase{BoosterState::EndedBeforeAbsence, 3600, 3600},
-                                         OfflineCase{BoosterState::InCooldown, 3600, 3600}));
+                                         OfflineCase{BoosterState::InCooldown, 3600, 3600}),
+                         testing_support::PrintedName());
 
 TEST(ItemPoints, DoubleWithEveryGradeUpToTheLargestInt) {
   EXPECT_EQ(Item::CalcPointsForGrade(0), 1);

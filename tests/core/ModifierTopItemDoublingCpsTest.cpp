@@ -9,6 +9,7 @@
 #include "IncomeFixture.h"
 #include "core/MovingParticleEffect.h"
 #include "platform/render/ParticleSystem.h"
+#include "support/ParamName.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ TEST_P(DoublingNeighbourhoodTest, ThePlaceOfTheTopItemAndItsNeighboursEarnDouble
 INSTANTIATE_TEST_SUITE_P(Places, DoublingNeighbourhoodTest,
                          testing::Values(NeighbourhoodCase{1, {0, 1, 2, 3, 4, 5}},
                                          NeighbourhoodCase{0, {0, 1, 3, 4}},
-                                         NeighbourhoodCase{5, {1, 2, 4, 5}}));
+                                         NeighbourhoodCase{5, {1, 2, 4, 5}}),
+                         testing_support::PrintedName());
 
 class DoublingTest : public IncomeFixture {
  protected:

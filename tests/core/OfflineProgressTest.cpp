@@ -6,6 +6,7 @@
 
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
+#include "core/Item.h"
 #include "core/Place.h"
 #include "persistence/PlayerPrefsManager.h"
 #include "persistence/SaveableDecimal.h"
@@ -227,6 +228,56 @@ TEST_F(OfflineProgressTest, HalfASecondOrLessIsIgnored) {
   EXPECT_EQ(Coins(), Decimal(0));
   EXPECT_EQ(field->_OfflineAddCoins(TimeSpan::FromSeconds(0.1)), Decimal(0));
   EXPECT_EQ(field->_AddCoins(TimeSpan::FromSeconds(0.1)), Decimal::FromDouble(0.1));
+}
+
+// The returning popup needs at least one coin earned and an absence of at least
+// secondsToShowReturnPopupMin (3 s); a grade-0 item earns 2 coins a tick.
+TEST_F(OfflineProgressTest, ThePopupNeedsOneCoinAndThreeSeconds) {
+  struct Case {
+    double seconds;
+    float tickDelay;  // 2 coins a tick: 1 coin a second at 2, 1/16 at 32
+    bool shown;
+  };
+  const Case cases[] = {
+      {3, 2, true}, {2.999, 2, false}, {16, 32, true}, {15.9, 32, false}, {8, 32, false},
+  };
+  StartWorld();
+  Item* item = PutItem(0, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.seconds << " s at a tick of " << c.tickDelay << " s");
+    item->tickDelay = c.tickDelay;
+    const size_t before = Popups();
+    AwayFor(c.seconds);
+    EXPECT_EQ(Popups() - before, c.shown ? 1u : 0u);
+  }
+}
+
+TEST_F(OfflineProgressTest, AStopwatchStartedBeforeTheFirstRunPaysNothing) {
+  StartWorld();
+  PutItem(0, 0);
+  engine.SendFocus(false);
+  store->SetString("__timeCounter_tc_World1_dt", "0");  // year 1
+  clock->Advance(TimeSpan::FromSeconds(60));
+
+  engine.SendFocus(true);
+
+  EXPECT_EQ(Coins(), Decimal(0));
+  EXPECT_EQ(Crates(), 0);
+  EXPECT_EQ(Popups(), 0u);
+  EXPECT_EQ(store->GetString("__timeCounter_tc_World1_dt_unreadable", ""), "0");
+  AwayFor(10);
+  EXPECT_EQ(Coins(), Decimal(10));
+}
+
+TEST_F(OfflineProgressTest, AClockRunOffTheEndOfTheCalendarPaysNothing) {
+  StartWorld();
+  Item* item = PutItem(0, 0);
+  AwayFor(1e300);
+  EXPECT_EQ(Coins(), Decimal(0));
+  EXPECT_EQ(Crates(), 0);
+  item->timer = 0;
+  Advance(2.1f);  // the item still ticks with the frames
+  EXPECT_EQ(Coins(), Decimal(2));
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/SpriteSortingOrderSetter.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Physics2D.h"
+#include "support/ParamName.h"
 #include "support/WorldFixture.h"
 
 using BoxType = BoxView::BoxType;
@@ -44,6 +47,10 @@ struct DropCase {
   int targetIndex;  // 0 is the dragged item's own place
   Outcome outcome;
 };
+
+void PrintTo(const DropCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PlaceDropOutcomeTest : public PlaceDropTest, public testing::WithParamInterface<DropCase> {};
 
@@ -93,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaceDropOutcomeTest,
                                          DropCase{"OtherGrade", 4, false, 4, Outcome::Swap},
                                          DropCase{"Crate", -1, true, 2, Outcome::Swap},
                                          DropCase{"Empty", -1, false, 5, Outcome::Move}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::PrintedName());
 
 TEST_F(PlaceDropTest, ADropOutsideEveryPlaceGlidesBackAtThirtyUnitsASecond) {
   Item* item = PutItem(0, 1);

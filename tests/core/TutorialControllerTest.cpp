@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/GameFieldController.h"
@@ -11,6 +13,7 @@
 #include "core/UIPopup.h"
 #include "core/World.h"
 #include "persistence/SaveableDecimal.h"
+#include "support/ParamName.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -93,7 +96,35 @@ INSTANTIATE_TEST_SUITE_P(Steps, TutorialResumeTest,
                          ::testing::Values(Resume{12, 10}, Resume{14, 13}, Resume{8, 1},
                                            Resume{5, 1}, Resume{0, 1}, Resume{-3, 1}, Resume{9, 9},
                                            Resume{10, 10}, Resume{11, 10}, Resume{13, 13},
-                                           Resume{15, 15}, Resume{16, 16}));
+                                           Resume{15, 15}, Resume{16, 16}, Resume{17, 1}),
+                         testing_support::PrintedName());
+
+TEST_P(TutorialResumeTest, ALaunchThatStoresAnotherStepSaysSo) {
+  LaunchAt(GetParam().stored);
+  const bool isValid = GetParam().stored >= 0 && GetParam().stored <= 16;
+  const bool isLowered =
+      isValid && GetParam().resumed != GetParam().stored && GetParam().stored != 0;
+  EXPECT_EQ(log.Count("Tutorial: the stored step " + std::to_string(GetParam().stored) +
+                      " resumes at step "),
+            isLowered ? 1 : 0);
+  EXPECT_EQ(log.Count("\"tutorial_step_unreadable\""), isValid ? 0 : 1);
+}
+
+TEST_F(TutorialTest, AStoredStepOutsideTheTutorialIsKeptAsideAndTheTutorialStartsOver) {
+  for (int stored : {-1, 17, 1 << 30, INT_MIN}) {
+    SCOPED_TRACE(stored);
+    store->DeleteKey("__tutorial_step_unreadable");
+    TutorialController::SetStep(stored);
+    log.Clear();
+
+    EXPECT_EQ(TutorialController::Step(), 0);
+    EXPECT_EQ(TutorialController::Step(), 0);
+
+    EXPECT_EQ(store->GetValue("__tutorial_step_unreadable"), engine::PrefsValue(stored));
+    EXPECT_EQ(store->GetInt("__tutorial_step", -1), 0);
+    EXPECT_EQ(log.Count("the stored \"tutorial_step\" is not a step from 0 to 16"), 1);
+  }
+}
 
 TEST_F(TutorialTest, EachStepShowsOnlyItsOwnTip) {
   LaunchAt(0);
@@ -157,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Condition{5, 0, {0, 0}, true}, Condition{6, 0, {0, 0}, false},
                       Condition{6, 0, {2}, false}, Condition{6, 0, {1}, true},
                       Condition{9, 1, {0, 1}, false}, Condition{10, 0, {1, 2}, false},
-                      Condition{13, 0, {}, false}, Condition{14, 0, {}, false}));
+                      Condition{13, 0, {}, false}, Condition{14, 0, {}, false}),
+    testing_support::PrintedName());
 
 TEST_F(TutorialTest, TheConditionIsLookedAtFourTimesASecond) {
   LaunchAt(0);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/sdk/NativeDialogs.h"
+#include "support/ParamName.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -17,6 +19,10 @@ struct MessageCase {
   const char* title;
   const char* message;
 };
+
+void PrintTo(const MessageCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class VideoMessagesTest : public testing_support::EngineTest,
                           public testing::WithParamInterface<MessageCase> {
@@ -42,6 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Please watch entire video to get reward."},
                     MessageCase{"NotReady", &VideoMessages::ShowMessageVideoNotReady, "Not ready",
                                 "Video is not ready. Please wait and try again."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::PrintedName());
 
 }  // namespace

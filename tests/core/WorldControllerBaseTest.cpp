@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -77,6 +80,30 @@ TEST_F(WorldControllerTest, QuittingKeepsControllersRegistered) {
   engine.SendQuit();
   EXPECT_TRUE(c1->IsQuitting());
   EXPECT_TRUE(c2->IsQuitting());  // hidden worlds hear the quit too
+}
+
+std::vector<std::string> g_order;
+
+class Plain : public Component {
+ public:
+  void Update() override { g_order.push_back("update"); }
+};
+
+class Ordered : public WorldControllerBase<Ordered> {
+ public:
+  void UpdateEverytime() override { g_order.push_back("everytime " + gameObject()->name); }
+};
+
+TEST_F(WorldControllerTest, UpdateEverytimeRunsAheadOfTheFramesUpdatesAndOnlyForTheRegistered) {
+  g_order.clear();
+  engine.CreateGameObject("plain", world1)->AddComponent<Plain>();  // ahead of them in the tree
+  engine.CreateGameObject("first", world1)->AddComponent<Ordered>();
+  engine.CreateGameObject("duplicate", world1)->AddComponent<Ordered>();
+  Frame();
+  Frame();
+  EXPECT_EQ(g_order,
+            (std::vector<std::string>{"everytime first", "update", "everytime first", "update"}));
+  EXPECT_EQ(world1->Find("duplicate"), nullptr);
 }
 
 }  // namespace

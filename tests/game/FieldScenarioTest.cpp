@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "InProcessGame.h"
 #include "ScriptRun.h"
+#include "StoredPrefs.h"
+#include "core/BoxView.h"
+#include "platform/engine/Log.h"
 #include "support/TestEngine.h"
 
 using nlohmann::json;
@@ -71,6 +77,57 @@ TEST(FieldScenario, MergingRaisesTheLevelAndAddsAPlace) {
   EXPECT_EQ(game.World()["places"].size(), 7u);
 }
 
+// The first place holding a crate of that type, or (`other`) of any other type; -1 when none.
+int CratePlace(const json& places, const std::string& type, bool other = false) {
+  for (size_t i = 0; i < places.size(); ++i)
+    if (places[i].contains("crate") && (places[i]["crate"]["type"] == type) != other)
+      return static_cast<int>(i);
+  return -1;
+}
+
+// "drag I J" for the first two places holding items of one grade; empty when there are none.
+std::string MergeMove(const json& places) {
+  for (size_t i = 0; i < places.size(); ++i)
+    for (size_t j = i + 1; j < places.size(); ++j)
+      if (places[i].contains("item") && places[j].contains("item") &&
+          places[i]["item"] == places[j]["item"])
+        return "drag " + std::to_string(i) + " " + std::to_string(j) + "\nadvance 0.3\n";
+  return "";
+}
+
+TEST(FieldScenario, TheFirstMysteryCrateOpensAtOnceIntoAnItemWithItsExperience) {
+  testing_support::InProcessGame game;
+  engine::LogCapture log;
+  game.Play("set tutorial_step 15\nadvance 0.1\n");
+  int mystery = -1;
+  for (int round = 0; round < 200 && mystery < 0; ++round) {
+    game.ClosePopups();
+    const json places = game.World()["places"];
+    mystery = CratePlace(places, "BoxMystery");
+    if (mystery >= 0) break;
+    if (const int crate = CratePlace(places, "BoxMystery", true); crate >= 0)
+      game.Play("tap place " + std::to_string(crate) + "\nadvance 0.2\n");
+    else if (const std::string merge = MergeMove(places); !merge.empty())
+      game.Play(merge);
+    else
+      game.Play(std::string(kFiveTaps) + "advance 0.6\n");
+  }
+  ASSERT_GE(mystery, 0) << "no mystery crate dropped";
+  const json before = game.World();
+  // Mystery crates drop once the shop offers grade 2: the best grade merged is at least 6.
+  EXPECT_GE(before["maxGradeMerged"], 6);
+
+  game.Play("tap place " + std::to_string(mystery) + "\nadvance 0.2\n");
+
+  const json after = game.World();
+  ASSERT_TRUE(after["places"][mystery].contains("item")) << after["places"][mystery];
+  const int grade = after["places"][mystery]["item"];
+  EXPECT_GE(grade, 1);
+  EXPECT_LE(grade, before["maxGradeMerged"].get<int>() - 4);  // the shop's best grade
+  EXPECT_EQ(after["exp"], before["exp"].get<int>() + BoxView::GetExpBonus(grade));
+  EXPECT_EQ(log.Count("the BoxMystery crate opens at once into grade " + std::to_string(grade)), 1);
+}
+
 TEST(FieldScenario, SameSeedAndScriptGiveTheSameDumps) {
   std::string script = std::string("set tutorial_step 15\n") + kFiveTaps + "advance 3\n" +
                        kFiveTaps + "advance 3\ndump\ntap place 0\ntap place 3\nadvance 1\ndump\n";
@@ -89,9 +146,10 @@ TEST(FieldScenario, BadScriptLineStopsBeforeAnythingRunsAndSavesNothing) {
   auto failing = RunScript(dir.path(), "set tutorial_step 4\nadvance 1\ntap place 99\n");
   EXPECT_EQ(failing.exitCode, 2);
   EXPECT_NE(failing.err.find("place 99 does not exist"), std::string::npos) << failing.err;
+  EXPECT_EQ(testing_support::StoredPrefs(dir.path()), (std::map<std::string, std::string>{}));
   auto next = RunScript(dir.path(), "dump\n");
   ASSERT_EQ(next.exitCode, 0) << next.err;
-  EXPECT_EQ(next.dumps.at(0)["tutorialStep"], 0);  // the new-game value: nothing was kept
+  EXPECT_EQ(next.dumps.at(0)["tutorialStep"], 1);  // a new game at its welcome tip: nothing kept
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "core/GameFieldController.h"
@@ -23,6 +24,9 @@ struct Screen {
   int width;
   int height;
 };
+void PrintTo(const Screen& s, std::ostream* os) {
+  *os << s.width << "x" << s.height;
+}
 
 // The game's own scene on a screen of the size under test.
 class HudLayoutTest : public testing::Test {

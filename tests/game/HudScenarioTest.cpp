@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "ScriptRun.h"
@@ -52,6 +53,9 @@ struct PressCase {
   const char* button;
   const char* error;
 };
+void PrintTo(const PressCase& c, std::ostream* os) {
+  *os << "press " << c.button;
+}
 
 class PressErrorTest : public testing::TestWithParam<PressCase> {};
 

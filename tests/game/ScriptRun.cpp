@@ -44,18 +44,12 @@ void CollectDumps(ScriptResult& result) {
     if (!line.empty() && line[0] == '{') result.dumps.push_back(nlohmann::json::parse(line));
 }
 
-static ScriptResult Run(const std::string& dataDir, const std::string& script,
-                        const std::vector<std::string>& args, bool headless) {
+// Runs argv (its first word the program) with `input` on standard input.
+static ScriptResult RunArgv(const std::vector<std::string>& argv, const std::string& input) {
   ScriptResult result;
-  const char* binary = std::getenv("MERGE_IDLE_BINARY");
-  if (!binary) {
-    result.err = "MERGE_IDLE_BINARY is not set";
-    return result;
-  }
   TempDir io;
   std::string in = io.path() + "/script", out = io.path() + "/out", err = io.path() + "/err";
-  std::ofstream(in) << script;
-  std::vector<std::string> argv = ProgramArgs(binary, dataDir, args, headless);
+  std::ofstream(in) << input;
   pid_t pid = fork();
   if (pid == 0) {
     int fdIn = open(in.c_str(), O_RDONLY);
@@ -73,6 +67,25 @@ static ScriptResult Run(const std::string& dataDir, const std::string& script,
   result.err = ReadAll(err);
   CollectDumps(result);
   return result;
+}
+
+static ScriptResult Run(const std::string& dataDir, const std::string& script,
+                        const std::vector<std::string>& args, bool headless) {
+  std::vector<std::string> words = ProgramArgs("", dataDir, args, headless);
+  words.erase(words.begin());
+  return RunProgram(words, script);
+}
+
+ScriptResult RunProgram(const std::vector<std::string>& args, const std::string& input) {
+  const char* binary = std::getenv("MERGE_IDLE_BINARY");
+  if (!binary) {
+    ScriptResult result;
+    result.err = "MERGE_IDLE_BINARY is not set";
+    return result;
+  }
+  std::vector<std::string> argv{binary};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunArgv(argv, input);
 }
 
 ScriptResult RunScript(const std::string& dataDir, const std::string& script,

@@ -22,6 +22,8 @@ ScriptResult RunScript(const std::string& dataDir, const std::string& script,
 // The same in a window (on the display of the environment) instead of headless.
 ScriptResult RunWindowScript(const std::string& dataDir, const std::string& script,
                              const std::vector<std::string>& args = {});
+// Runs `merge-idle ARGS...` with `input` on standard input.
+ScriptResult RunProgram(const std::vector<std::string>& args, const std::string& input = "");
 
 // The pieces both runners share: the program's command line, starting it in a forked child
 // (never returns), and the dumps among its output lines.

@@ -27,6 +27,12 @@ void ReadInto(int fd, std::string* out, bool untilNewline) {
 
 ScriptResult RunScriptAndSignal(const std::string& dataDir, const std::string& script, int signal,
                                 const std::vector<std::string>& args) {
+  return RunScriptAndSignal(dataDir, script, signal, args, [] {});
+}
+
+ScriptResult RunScriptAndSignal(const std::string& dataDir, const std::string& script, int signal,
+                                const std::vector<std::string>& args,
+                                const std::function<void()>& whileRunning) {
   ScriptResult result;
   const char* binary = std::getenv("MERGE_IDLE_BINARY");
   int pipeOut[2];
@@ -48,6 +54,7 @@ ScriptResult RunScriptAndSignal(const std::string& dataDir, const std::string& s
   }
   close(pipeOut[1]);
   ReadInto(pipeOut[0], &result.out, true);
+  whileRunning();
   kill(pid, signal);
   ReadInto(pipeOut[0], &result.out, false);
   close(pipeOut[0]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,9 @@ namespace testing_support {
 // script), and returns how it ended.
 ScriptResult RunScriptAndSignal(const std::string& dataDir, const std::string& script, int signal,
                                 const std::vector<std::string>& args = {});
+// The same, calling `whileRunning` between that first line and the signal: the game is running.
+ScriptResult RunScriptAndSignal(const std::string& dataDir, const std::string& script, int signal,
+                                const std::vector<std::string>& args,
+                                const std::function<void()>& whileRunning);
 
 }  // namespace testing_support

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ScriptRun.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/store/SqliteProbe.h"
+#include "support/ParamName.h"
 #include "support/TestEngine.h"
 
 using nlohmann::json;
@@ -93,6 +99,57 @@ TEST_P(TutorialRelaunch, TheNextLaunchResumesAtTheLastResumePoint) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, TutorialRelaunch,
                          ::testing::Values(Relaunch{12, 10}, Relaunch{14, 13}, Relaunch{8, 1},
-                                           Relaunch{5, 1}, Relaunch{9, 9}));
+                                           Relaunch{5, 1}, Relaunch{9, 9}),
+                         testing_support::PrintedName());
+
+// A tutorial step stored as another tool might have left it: kind and value of its row.
+struct StoredStep {
+  const char* name;
+  const char* kind;
+  const char* value;  // SQL literal
+  const char* kept;   // the backup row, "kind|value"
+};
+void PrintTo(const StoredStep& s, std::ostream* os) {
+  *os << s.name;
+}
+
+class TutorialStoredStep : public ::testing::TestWithParam<StoredStep> {};
+
+TEST_P(TutorialStoredStep, IsKeptAsideOnceAndTheTutorialStartsOver) {
+  TempDir dir;
+  ASSERT_EQ(RunScript(dir.path(), "set tutorial_step 10\n").exitCode, 0);
+  {
+    engine::SqliteProbe probe(engine::PrefsStore::FilePath(dir.path()));
+    ASSERT_TRUE(probe.Execute(std::string("UPDATE prefs SET kind = '") + GetParam().kind +
+                              "', value = " + GetParam().value + " WHERE key = '__tutorial_step'"));
+  }
+
+  auto run = RunScript(dir.path(), "advance 0.1\ndump\n");
+
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.dumps.at(0)["tutorialStep"], 1);
+  engine::SqliteProbe probe(engine::PrefsStore::FilePath(dir.path()));
+  EXPECT_EQ(probe.Rows("SELECT kind, value FROM prefs WHERE key = '__tutorial_step_unreadable'"),
+            std::vector<std::string>{GetParam().kept});
+  EXPECT_EQ(probe.Rows("SELECT kind, value FROM prefs WHERE key = '__tutorial_step'"),
+            std::vector<std::string>{"int|1"});
+  std::stringstream log;
+  log << std::ifstream(dir.path() + "/merge-idle.log").rdbuf();
+  const std::string text = log.str();
+  size_t lines = 0;
+  for (size_t at = text.find("\"tutorial_step_unreadable\""); at != std::string::npos;
+       at = text.find("\"tutorial_step_unreadable\"", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1u) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TutorialStoredStep,
+                         ::testing::Values(StoredStep{"Negative", "int", "-3", "int|-3"},
+                                           StoredStep{"Text", "string", "'seven'", "string|seven"},
+                                           // Rows that do not fit their kind are kept as text.
+                                           StoredStep{"Beyond32Bits", "int", "1099511627776",
+                                                      "string|1099511627776"},
+                                           StoredStep{"TextAsInt", "int", "'abc'", "string|abc"}),
+                         testing_support::PrintedName());
 
 }  // namespace

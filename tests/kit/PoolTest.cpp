@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "kit/Pool.h"
@@ -50,6 +51,10 @@ struct GrowthCase {
   int expectedCount;
   bool expectNewCopy;
 };
+void PrintTo(const GrowthCase& c, std::ostream* os) {
+  *os << c.activated << " of " << c.initialSize << " in use gives " << c.expectedCount
+      << (c.expectNewCopy ? ", a new copy" : ", an old copy");
+}
 
 class PoolGrowthTest : public PoolTest, public testing::WithParamInterface<GrowthCase> {};
 

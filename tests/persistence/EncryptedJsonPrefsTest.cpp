@@ -54,6 +54,7 @@ TEST_F(EncryptedJsonPrefsTest, AnUnreadableDocumentIsKeptAsItWasStoredWithOneErr
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
+    PlayerPrefsManager::DeleteKey("shop_data_unreadable");  // each a first damage
     PlayerPrefsManager::SetString("shop_data", c.stored);
     log.Clear();
 

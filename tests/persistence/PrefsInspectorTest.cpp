@@ -6,6 +6,7 @@
 
 #include "persistence/CryptorgraphyCreditsHelper.h"
 #include "persistence/PlayerPrefsManager.h"
+#include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
 #include "platform/store/PrefsStore.h"
 #include "support/TestEngine.h"
@@ -55,6 +56,29 @@ TEST_F(PrefsInspectorTest, DumpDecryptShowsKeysAndValuesDecryptedWhereTheyDecryp
   EXPECT_NE(dumped.find("__shop\tstring\t{\"data\":[]}\n"), std::string::npos) << dumped;
   EXPECT_NE(dumped.find("__ach_World1_merge\tint\t2\n"), std::string::npos) << dumped;
   EXPECT_NE(dumped.find("__tutorial_step\tint\t3\n"), std::string::npos) << dumped;
+}
+
+TEST_F(PrefsInspectorTest, CopiesOfUnreadableValuesAreListedBesideTheirKeys) {
+  const std::string coinsKey = CryptorgraphyCreditsHelper::Encrypt("World1_coins");
+  const std::string achievement = CryptorgraphyCreditsHelper::Encrypt("ach_World1_merge");
+  {
+    std::string error;
+    auto store = engine::PrefsStore::Open(dir.path(), &error);
+    engine::PrefsStore::SetCurrent(store.get());
+    store->SetString(coinsKey, "damaged");
+    SaveableDecimal::GetDecimal("World1_coins", 0);
+    store->SetString(PlayerPrefsManager::StoredKey(achievement), "two");
+    PlayerPrefsManager::GetInt(achievement, 0);
+    engine::PrefsStore::SetCurrent(nullptr);
+  }
+  ASSERT_EQ(Run({"list"}), 0) << err.str();
+  EXPECT_NE(out.str().find(coinsKey + "_unreadable\tstring\tdamaged\n"), std::string::npos);
+
+  ASSERT_EQ(Run({"dump", "--decrypt"}), 0) << err.str();
+  const std::string dumped = out.str();
+  EXPECT_NE(dumped.find("World1_coins_unreadable\tstring\tdamaged\n"), std::string::npos) << dumped;
+  EXPECT_NE(dumped.find("__ach_World1_merge_unreadable\tstring\ttwo\n"), std::string::npos)
+      << dumped;
 }
 
 TEST_F(PrefsInspectorTest, GetPrintsOneValueOrFailsClearly) {

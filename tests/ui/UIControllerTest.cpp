@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "ui/ClickBoxPanel.h"
@@ -36,6 +38,10 @@ struct HandCase {
   bool fieldFull;
   bool handShown;
 };
+void PrintTo(const HandCase& c, std::ostream* os) {
+  *os << "step " << c.tutorialStep << (c.fieldFull ? ", field full" : "")
+      << (c.handShown ? ": shown" : ": hidden");
+}
 
 class HintHandTest : public HudFixture, public testing::WithParamInterface<HandCase> {};
 

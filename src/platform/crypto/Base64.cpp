@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 
 namespace engine {
@@ -9,6 +11,12 @@ namespace {
 
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr std::array<bool, 256> kInAlphabet = [] {
+  std::array<bool, 256> in{};
+  for (char c : kAlphabet) in[static_cast<unsigned char>(c)] = true;
+  return in;
+}();
 
 // OpenSSL's block decoder skips surrounding blanks and misplaced padding; this
 // accepts only whole quads of the alphabet with at most two '=' at the very end.
@@ -20,7 +28,8 @@ bool IsStrictBase64(std::string_view text) {
   } else if (body.ends_with('=')) {
     body.remove_suffix(1);
   }
-  return body.find_first_not_of(kAlphabet) == std::string_view::npos;
+  return std::all_of(body.begin(), body.end(),
+                     [](char c) { return kInAlphabet[static_cast<unsigned char>(c)]; });
 }
 
 size_t PaddingOf(std::string_view text) {

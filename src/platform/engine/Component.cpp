@@ -5,9 +5,16 @@
 namespace engine {
 
 Component::Component(const Component& other)
-    : Object(other), _cloner(other._cloner), _enabled(other._enabled) {}
+    : Object(other),
+      _cloner(other._cloner),
+      _hooks(other._hooks),
+      _updatePriority(other._updatePriority),
+      _updateWhileInactive(other._updateWhileInactive),
+      _enabled(other._enabled) {}
 
-Component::~Component() = default;
+Component::~Component() {
+  if (_listed) _gameObject->engine()->OnComponentDeleted(*this);
+}
 
 Transform& Component::transform() const {
   return _gameObject->transform();
@@ -26,6 +33,22 @@ void Component::SetEnabled(bool enabled) {
   _enabled = enabled;
   if (_gameObject && _gameObject->engine())
     _gameObject->engine()->OnComponentEnabled(*this, enabled);
+}
+
+void Component::SetUpdatePriority(int priority) {
+  if (_updatePriority == priority) return;
+  _updatePriority = priority;
+  RefreshUpdates();
+}
+
+void Component::SetUpdateWhileInactive(bool updateWhileInactive) {
+  if (_updateWhileInactive == updateWhileInactive) return;
+  _updateWhileInactive = updateWhileInactive;
+  RefreshUpdates();
+}
+
+void Component::RefreshUpdates() {
+  if (_gameObject && _gameObject->engine()) _gameObject->engine()->OnUpdateSettingsChanged(*this);
 }
 
 CoroutineId Component::StartCoroutine(Routine routine) {

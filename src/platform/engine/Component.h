@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -12,9 +13,17 @@ class GameObject;
 class Transform;
 using CoroutineId = uint64_t;
 
+// The per-frame calls a component class has of its own; the engine lists a component for the calls
+// it has and never calls the others.
+struct UpdateHooks {
+  bool update = false;
+  bool lateUpdate = false;
+};
+
 // A piece of behaviour on a GameObject. The engine calls the hooks below in this order:
-// Awake (when first active), OnEnable, Start (once, before the first Update), Update, LateUpdate,
-// OnDisable, OnDestroy; and the application notices focus, pause and quit.
+// Awake (when first active), OnEnable, Start (once, before the first Update unless the component
+// updates while inactive), Update, LateUpdate, OnDisable, OnDestroy; and the application notices
+// focus, pause and quit.
 class Component : public Object {
  public:
   Component() = default;
@@ -28,6 +37,14 @@ class Component : public Object {
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+
+  // Per-frame calls run by priority, lower first, and in tree order within a priority. A component
+  // gets them from its Start while it is active and enabled; one that updates while inactive gets
+  // them from its Awake until it is destroyed, also while disabled or inactive.
+  int updatePriority() const { return _updatePriority; }
+  void SetUpdatePriority(int priority);
+  bool updateWhileInactive() const { return _updateWhileInactive; }
+  void SetUpdateWhileInactive(bool updateWhileInactive);
 
   template <class T>
   T* GetComponent() const;
@@ -53,15 +70,38 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class UpdateLists;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+  void RefreshUpdates();
 
   GameObject* _gameObject = nullptr;
   Cloner _cloner = nullptr;
+  UpdateHooks _hooks;
+  int _updatePriority = 0;
+  uint32_t _treeKey = 0;     // its place in the tree when the order of a pass was frozen
+  uint64_t _wokeInPass = 0;  // the pass during which it woke, if it woke during one
+  uint64_t _ranInPass = 0;   // the last pass that called it
+  bool _updateWhileInactive = false;
+  bool _listed = false;  // in the engine's per-frame lists
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _enableNotified = false;  // OnEnable ran and OnDisable has not yet
   bool _destroying = false;
 };
+
+// The per-frame calls T overrides. A base class that overrides them for only some of its
+// subclasses says which through a static constexpr `OwnUpdateHooks()`.
+template <class T>
+constexpr UpdateHooks OwnUpdateHooksOf() {
+  if constexpr (requires { T::OwnUpdateHooks(); }) {
+    return T::OwnUpdateHooks();
+  } else {
+    return {
+        .update = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>,
+        .lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>};
+  }
+}
 
 }  // namespace engine

@@ -34,9 +34,9 @@ void Engine::Step(float dt) {
   _clock->OnFrame(dt);
   if (_inputPhase) _inputPhase();
   RunStarts();
-  RunUpdates(false);
+  _updateLists.RunUpdates();
   _routines.Step(_time);
-  RunUpdates(true);
+  _updateLists.RunLateUpdates();
   RunDestroys();
   _inFrame = false;
   if (_drawPhase) _drawPhase();
@@ -52,7 +52,6 @@ GameObject* Engine::CreateGameObject(const std::string& name, GameObject* parent
     raw->SetEngineRecursive(this);
     AdoptRoot(std::move(object));
   }
-  OnHierarchyChanged();
   return raw;
 }
 
@@ -73,6 +72,8 @@ std::unique_ptr<GameObject> Engine::Copy(const GameObject& original) {
   copy->_transform.SetLocalPosition(original._transform.localPosition());
   copy->_transform.SetLocalScale(original._transform.localScale());
   copy->_transform.SetLocalRotation(original._transform.localRotation());
+  copy->_components.reserve(original._components.size());
+  copy->_children.reserve(original._children.size());
   for (const auto& c : original._components) {
     if (c->_destroying) continue;
     if (!c->_cloner) {
@@ -96,7 +97,6 @@ GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) 
     parent->AdoptChild(std::move(copy));
   else
     AdoptRoot(std::move(copy));
-  OnHierarchyChanged();
   if (!intoTemplate && raw->activeInHierarchy()) AwakeAndEnable(*raw);
   return raw;
 }
@@ -110,6 +110,7 @@ void Engine::Destroy(GameObject* object) {
 void Engine::Destroy(Component* component) {
   if (!component || component->_destroying) return;
   component->_destroying = true;
+  component->RefreshUpdates();
   _destroyComponents.emplace_back(component);
 }
 
@@ -140,6 +141,7 @@ std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* object) {
 
 void Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
   object->_parent = nullptr;
+  object->_transform.ParentChanged();
   object->RefreshActive();
   _roots.push_back(std::move(object));
 }
@@ -148,6 +150,7 @@ void Engine::ActivateComponent(Component& c) {
   if (c._destroying) return;
   if (!c._awoken) {
     c._awoken = true;
+    c._wokeInPass = _updateLists.runningPass();
     c.Awake();
   }
   if (c._enabled && !c._enableNotified && c.isActiveAndEnabled()) {
@@ -155,6 +158,7 @@ void Engine::ActivateComponent(Component& c) {
     c.OnEnable();
   }
   if (!c._started) _pendingStarts.emplace_back(&c);
+  _updateLists.Refresh(c);
 }
 
 void Engine::DeactivateComponent(Component& c) {
@@ -162,6 +166,7 @@ void Engine::DeactivateComponent(Component& c) {
     c._enableNotified = false;
     c.OnDisable();
   }
+  _updateLists.Refresh(c);
 }
 
 void Engine::AwakeAndEnable(GameObject& object) {
@@ -191,7 +196,6 @@ void Engine::OnDeactivated(GameObject& object) {
 }
 
 void Engine::OnComponentAdded(Component& component) {
-  OnHierarchyChanged();
   if (component._gameObject->activeInHierarchy()) ActivateComponent(component);
 }
 
@@ -203,6 +207,11 @@ void Engine::OnComponentEnabled(Component& component, bool enabled) {
     DeactivateComponent(component);
 }
 
+void Engine::OnUpdateSettingsChanged(Component& component) {
+  _updateLists.Remove(component);
+  _updateLists.Refresh(component);
+}
+
 void Engine::RunStarts() {
   std::vector<Ref<Component>> pending;
   pending.swap(_pendingStarts);
@@ -212,37 +221,7 @@ void Engine::RunStarts() {
     if (!c->isActiveAndEnabled()) continue;  // enabling it again queues it again
     c->_started = true;
     c->Start();
-  }
-}
-
-namespace {
-
-void CollectBranch(const GameObject& object, std::vector<Ref<Component>>& out) {
-  for (const auto& c : object.components()) out.emplace_back(c.get());
-  for (const auto& child : object.children()) CollectBranch(*child, out);
-}
-
-}  // namespace
-
-void Engine::CollectSceneComponents(std::vector<Ref<Component>>& out) const {
-  for (const auto& r : _roots) CollectBranch(*r, out);
-}
-
-void Engine::RebuildUpdateList() {
-  _updateList.clear();
-  CollectSceneComponents(_updateList);
-  _updateListVersion = _hierarchyVersion;
-}
-
-void Engine::RunUpdates(bool late) {
-  if (_updateListVersion != _hierarchyVersion) RebuildUpdateList();
-  for (size_t i = 0; i < _updateList.size(); ++i) {
-    Component* c = _updateList[i].get();
-    if (!c || !c->_started || !c->isActiveAndEnabled()) continue;
-    if (late)
-      c->LateUpdate();
-    else
-      c->Update();
+    _updateLists.Refresh(*c);
   }
 }
 
@@ -272,7 +251,6 @@ void Engine::NotifyDestroy(GameObject& object) {
 
 void Engine::DestroyNow(GameObject* object) {
   NotifyDestroy(*object);
-  OnHierarchyChanged();
   if (object->_parent)
     object->_parent->ReleaseChild(object);
   else
@@ -285,13 +263,12 @@ void Engine::DestroyNow(Component* component) {
   if (component->_awoken) component->OnDestroy();
   auto& list = component->_gameObject->_components;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
-  OnHierarchyChanged();
   if (it != list.end()) list.erase(it);
 }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn, bool includeInactive) {
   std::vector<Ref<Component>> all;
-  CollectSceneComponents(all);
+  ForEachInTreeOrder(_roots, [&all](Component& c) { all.emplace_back(&c); });
   for (auto& ref : all) {
     Component* c = ref.get();
     if (!c || c->_destroying || !c->_awoken) continue;
@@ -301,10 +278,17 @@ void Engine::ForEachComponent(const std::function<void(Component&)>& fn, bool in
 
 void Engine::SendFocus(bool focus) {
   ForEachComponent([&](Component& c) { c.OnApplicationFocus(focus); }, false);
+  if (!focus) OnBackground().Raise();
 }
 
 void Engine::SendPause(bool pause) {
   ForEachComponent([&](Component& c) { c.OnApplicationPause(pause); }, false);
+  if (pause) OnBackground().Raise();
+}
+
+Event<>& Engine::OnBackground() {
+  static Event<> event;
+  return event;
 }
 
 void Engine::SendQuit() {

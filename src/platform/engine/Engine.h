@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/UpdateLists.h"
 
 namespace engine {
 
@@ -62,6 +64,9 @@ class Engine {
   void SendFocus(bool focus);
   void SendPause(bool pause);
   void SendQuit();
+  // Raised by any engine once its scene has had a focus loss or a pause: the moment to write
+  // to disk what must outlive an app stopped in the background.
+  static Event<>& OnBackground();
   // Asks the frame loop to end: it then goes to the background first and quits.
   void RequestQuit() { _quitRequested = true; }
   bool quitRequested() const { return _quitRequested; }
@@ -70,12 +75,17 @@ class Engine {
   void SetInputPhase(std::function<void()> phase) { _inputPhase = std::move(phase); }
   void SetDrawPhase(std::function<void()> phase) { _drawPhase = std::move(phase); }
 
+  // The components that get per-frame calls now.
+  const UpdateLists& updateLists() const { return _updateLists; }
+
   // Bookkeeping called by GameObject and Component.
-  void OnHierarchyChanged() { ++_hierarchyVersion; }
+  void WillReorder() { _updateLists.WillReorder(); }
   void OnActivated(GameObject& object);
   void OnDeactivated(GameObject& object);
   void OnComponentAdded(Component& component);
   void OnComponentEnabled(Component& component, bool enabled);
+  void OnUpdateSettingsChanged(Component& component);
+  void OnComponentDeleted(Component& component) { _updateLists.Remove(component); }
 
  private:
   friend class GameObject;
@@ -84,11 +94,7 @@ class Engine {
   void ActivateComponent(Component& component);
   void DeactivateComponent(Component& component);
   void RunStarts();
-  void RunUpdates(bool late);
   void RunDestroys();
-  void RebuildUpdateList();
-  // Every component of the scene (templates excluded), in tree order.
-  void CollectSceneComponents(std::vector<Ref<Component>>& out) const;
   void DestroyNow(GameObject* object);
   void DestroyNow(Component* component);
   void NotifyDestroy(GameObject& object);
@@ -105,9 +111,7 @@ class Engine {
   std::vector<Ref<Component>> _pendingStarts;
   std::vector<Ref<GameObject>> _destroyObjects;
   std::vector<Ref<Component>> _destroyComponents;
-  std::vector<Ref<Component>> _updateList;
-  uint64_t _hierarchyVersion = 1;
-  uint64_t _updateListVersion = 0;
+  UpdateLists _updateLists{_roots};
   bool _inFrame = false;
   bool _quitRequested = false;
   std::function<void()> _inputPhase;

@@ -26,22 +26,21 @@ class Event {
 
   EventToken Subscribe(Handler handler) {
     std::lock_guard lock(_mutex);
-    auto next = std::make_shared<List>(_list ? *_list : List{});
     EventToken token = ++_lastToken;
-    next->push_back(std::make_shared<Entry>(token, std::move(handler)));
-    _list = std::move(next);
+    Writable().push_back(std::make_shared<Entry>(token, std::move(handler)));
     return token;
   }
 
   void Unsubscribe(EventToken token) {
     std::lock_guard lock(_mutex);
     if (!_list) return;
-    auto next = std::make_shared<List>(*_list);
-    auto it = std::find_if(next->begin(), next->end(), [&](auto& e) { return e->token == token; });
-    if (it == next->end()) return;
+    auto it =
+        std::find_if(_list->begin(), _list->end(), [&](auto& e) { return e->token == token; });
+    if (it == _list->end()) return;
     (*it)->alive = false;
-    next->erase(it);
-    _list = std::move(next);
+    const auto index = it - _list->begin();
+    List& list = Writable();
+    list.erase(list.begin() + index);
   }
 
   void Raise(Args... args) const {
@@ -79,8 +78,15 @@ class Event {
   };
   using List = std::vector<std::shared_ptr<Entry>>;
 
+  // The list to change, with the mutex held: the current one while no raise holds it, else a copy
+  // that takes its place (the raise goes on over the list it began with).
+  List& Writable() {
+    if (!_list || _list.use_count() > 1) _list = std::make_shared<List>(_list ? *_list : List{});
+    return *_list;
+  }
+
   mutable std::mutex _mutex;
-  std::shared_ptr<const List> _list;
+  std::shared_ptr<List> _list;
   EventToken _lastToken = 0;
 };
 

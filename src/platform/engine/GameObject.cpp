@@ -45,13 +45,13 @@ int GameObject::siblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
   if (!_parent) return;
+  if (_engine) _engine->WillReorder();
   auto& list = _parent->_children;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == this; });
   auto self = std::move(*it);
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, std::move(self));
-  if (_engine) _engine->OnHierarchyChanged();
 }
 
 void GameObject::RefreshActive() {
@@ -87,6 +87,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
   child->_parent = this;
+  child->_transform.ParentChanged();
   child->RefreshActive();
   if (index < 0 || index > static_cast<int>(_children.size()))
     _children.push_back(std::move(child));
@@ -120,6 +121,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   Vec3 worldPos = _transform.position();
   float worldRot = _transform.rotation();
   bool was = activeInHierarchy();
+  _engine->WillReorder();
   std::unique_ptr<GameObject> self =
       _parent ? _parent->ReleaseChild(this) : _engine->ReleaseRoot(this);
   if (parent)
@@ -130,7 +132,6 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     _transform.SetPosition(worldPos);
     _transform.SetRotation(worldRot);
   }
-  _engine->OnHierarchyChanged();
   bool now = activeInHierarchy();
   if (!was && now) _engine->OnActivated(*this);
   if (was && !now) _engine->OnDeactivated(*this);

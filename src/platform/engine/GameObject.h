@@ -92,6 +92,7 @@ template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->_hooks = OwnUpdateHooksOf<T>();
   if constexpr (std::is_copy_constructible_v<T>) {
     component->_cloner = [](const Component& c) -> std::unique_ptr<Component> {
       return std::make_unique<T>(static_cast<const T&>(c));
@@ -120,7 +121,9 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !_activeSelf) return;
-  for (auto* t : GetComponents<T>()) out.push_back(t);
+  for (const auto& c : _components)
+    if (!c->_destroying)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   for (const auto& child : _children) child->CollectInChildren(out, includeInactive);
 }
 
@@ -133,8 +136,11 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-  auto all = GetComponentsInChildren<T>(includeInactive);
-  return all.empty() ? nullptr : all.front();
+  if (!includeInactive && !_activeSelf) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (const auto& child : _children)
+    if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
 }
 
 template <class T>

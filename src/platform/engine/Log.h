@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,8 +20,13 @@ class LogSink {
 };
 
 // The process-wide log. Components prefix their own lines ("### [ADS]: " and so on).
+// A warning or error with the same text as an earlier one reaches stderr and the file only the
+// first time; ReportRepeats then says how often it came again. Sinks receive every line.
 class Log {
  public:
+  // The size the log file keeps to (past it the file is kept once as PATH.1).
+  static constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+
   static void Info(std::string_view line) { Write(LogLevel::Info, line); }
   static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
   static void Error(std::string_view line) { Write(LogLevel::Error, line); }
@@ -32,8 +38,13 @@ class Log {
 
   // Lines below this level are not written to stderr (default: Warning).
   static void SetStderrLevel(LogLevel level);
-  // Also appends every line to this file (empty path: no file).
-  static void SetFile(const std::string& path);
+  // Also appends every line to this file (empty path: no file); false and the reason when it
+  // cannot be written, and then there is no file.
+  static bool SetFile(const std::string& path, std::string* error = nullptr,
+                      std::uintmax_t maxBytes = kMaxFileBytes);
+  // Writes, for each warning or error that came again, one line with how many more times it
+  // came, and forgets them: the next repeat is written again.
+  static void ReportRepeats();
 };
 
 // Keeps every line written while it lives; tests assert on it.

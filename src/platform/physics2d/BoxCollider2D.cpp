@@ -7,6 +7,10 @@
 
 namespace engine {
 
+BoxCollider2D::~BoxCollider2D() {
+  Physics2D::Unregister(this);
+}
+
 Rect BoxCollider2D::bounds() const {
   Vec3 position = transform().position();
   Vec3 scale = transform().lossyScale();

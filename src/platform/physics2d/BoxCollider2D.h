@@ -14,6 +14,10 @@ class BoxCollider2D : public Component {
   Vec2 size{1, 1};
   Vec2 offset{};
 
+  BoxCollider2D() = default;
+  BoxCollider2D(const BoxCollider2D&) = default;
+  ~BoxCollider2D() override;
+
   // The box in world space.
   Rect bounds() const;
   // World depth of the box (its object's world z); nearer boxes have smaller values.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -10,15 +11,30 @@
 namespace engine {
 namespace {
 
-// In the order the colliders were enabled.
-std::vector<Ref<BoxCollider2D>>& Registry() {
-  static std::vector<Ref<BoxCollider2D>> registry;
-  return registry;
+// In the order the colliders were enabled; a collider leaves it at the latest when it is deleted
+// (so the registry itself is never deleted).
+std::vector<BoxCollider2D*>& Registry() {
+  static auto* registry = new std::vector<BoxCollider2D*>();
+  return *registry;
 }
 
+// Calls fn for the registered colliders that belong to the current engine and are active and
+// enabled.
+template <class Fn>
+void ForEachCandidate(Fn fn) {
+  Engine* current = Engine::Current();
+  for (BoxCollider2D* c : Registry())
+    if (c->gameObject()->engine() == current && c->isActiveAndEnabled()) fn(c);
+}
+
+// Nearest first; colliders at one depth keep their order.
 void SortByDepth(std::vector<BoxCollider2D*>& colliders) {
-  std::stable_sort(colliders.begin(), colliders.end(),
-                   [](auto* a, auto* b) { return a->depth() < b->depth(); });
+  std::vector<std::pair<float, BoxCollider2D*>> keyed;
+  keyed.reserve(colliders.size());
+  for (BoxCollider2D* c : colliders) keyed.emplace_back(c->depth(), c);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) colliders[i] = keyed[i].second;
 }
 
 // Where a unit ray enters the box along one axis's slab: narrows [enter, exit], false on a miss.
@@ -47,18 +63,7 @@ void Physics2D::Register(BoxCollider2D* collider) {
 }
 
 void Physics2D::Unregister(BoxCollider2D* collider) {
-  auto& registry = Registry();
-  std::erase_if(registry, [&](const Ref<BoxCollider2D>& r) { return !r || r == collider; });
-}
-
-std::vector<BoxCollider2D*> Physics2D::Candidates() {
-  std::vector<BoxCollider2D*> out;
-  Engine* current = Engine::Current();
-  for (const auto& ref : Registry()) {
-    BoxCollider2D* c = ref.get();
-    if (c && c->isActiveAndEnabled() && c->gameObject()->engine() == current) out.push_back(c);
-  }
-  return out;
+  std::erase(Registry(), collider);
 }
 
 BoxCollider2D* Physics2D::OverlapPoint(Vec2 point) {
@@ -68,8 +73,9 @@ BoxCollider2D* Physics2D::OverlapPoint(Vec2 point) {
 
 std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vec2 point) {
   std::vector<BoxCollider2D*> out;
-  for (BoxCollider2D* c : Candidates())
+  ForEachCandidate([&](BoxCollider2D* c) {
     if (c->OverlapPoint(point)) out.push_back(c);
+  });
   SortByDepth(out);
   return out;
 }
@@ -77,12 +83,12 @@ std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vec2 point) {
 std::vector<BoxCollider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size) {
   Vec2 half{std::fabs(size.x) / 2, std::fabs(size.y) / 2};
   std::vector<BoxCollider2D*> out;
-  for (BoxCollider2D* c : Candidates()) {
+  ForEachCandidate([&](BoxCollider2D* c) {
     Rect b = c->bounds();
     Vec2 d = b.center() - center;
     if (std::fabs(d.x) <= half.x + b.width / 2 && std::fabs(d.y) <= half.y + b.height / 2)
       out.push_back(c);
-  }
+  });
   SortByDepth(out);
   return out;
 }
@@ -91,11 +97,11 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
   std::vector<RaycastHit2D> hits;
   Vec2 unit = direction.Normalized();
   bool pointQuery = unit == Vec2{};
-  for (BoxCollider2D* c : Candidates()) {
+  ForEachCandidate([&](BoxCollider2D* c) {
     auto at = pointQuery ? (c->OverlapPoint(origin) ? std::optional<float>(0) : std::nullopt)
                          : EntryDistance(c->bounds(), origin, unit, distance);
     if (at) hits.push_back({c, origin + unit * *at, *at});
-  }
+  });
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider->depth() < b.collider->depth();

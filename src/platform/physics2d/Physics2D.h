@@ -31,8 +31,6 @@ class Physics2D {
   friend class BoxCollider2D;
   static void Register(BoxCollider2D* collider);
   static void Unregister(BoxCollider2D* collider);
-  // The registered colliders that belong to the current engine and are active and enabled.
-  static std::vector<BoxCollider2D*> Candidates();
 };
 
 }  // namespace engine

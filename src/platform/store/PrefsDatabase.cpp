@@ -27,13 +27,20 @@ int BindValue(SqliteStatement& statement, int index, const PrefsValue& value) {
   return statement.BindInt(index, std::get<int>(value));
 }
 
-// The row's value, or nothing when an integer does not fit in 32 bits.
-std::optional<PrefsValue> ReadValue(const SqliteStatement& row, const std::string& kind) {
+// The row's value. A value that does not fit its kind (an integer beyond 32 bits, text under a
+// number kind) is held as its text, so that a reader sees the wrong kind and keeps it aside.
+PrefsValue ReadValue(const SqliteStatement& row, const std::string& kind) {
+  const int type = row.ColumnType(2);
   if (kind == "string") return row.ColumnText(2);
-  if (kind == "float") return static_cast<float>(row.ColumnDouble(2));
-  const std::int64_t number = row.ColumnInt(2);
-  if (number < INT_MIN || number > INT_MAX) return std::nullopt;
-  return static_cast<int>(number);
+  if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
+    return static_cast<float>(row.ColumnDouble(2));
+  if (kind == "int" && type == SQLITE_INTEGER) {
+    const std::int64_t number = row.ColumnInt(2);
+    if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+  }
+  Log::Warning("preference " + row.ColumnText(0) + " holds a value that is not a 32-bit " + kind +
+               "; it is read as text");
+  return row.ColumnText(2);
 }
 
 int CountCommit(void* commits) {
@@ -115,12 +122,7 @@ bool PrefsDatabase::Load(Values* values, std::string* error) {
   int step = SQLITE_ROW;
   while ((step = select.Step()) == SQLITE_ROW) {
     const std::string key = select.ColumnText(0);
-    std::optional<PrefsValue> value = ReadValue(select, select.ColumnText(1));
-    if (value) {
-      values->insert_or_assign(key, std::move(*value));
-    } else {
-      Log::Warning("preference " + key + " holds an integer beyond 32 bits; it is left as stored");
-    }
+    values->insert_or_assign(key, ReadValue(select, select.ColumnText(1)));
   }
   if (step != SQLITE_DONE) {
     *error = LastError();

@@ -1,8 +1,10 @@
 #include "platform/store/PrefsStore.h"
 
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -16,6 +18,16 @@ std::string LockPath(const std::string& dataDir) {
 
 std::string OpenError(const std::string& path, const std::string& reason) {
   return "cannot open preference store " + path + ": " + reason;
+}
+
+// An app in the background may be stopped without notice: the current store commits then.
+void CommitCurrentInBackground() {
+  static std::once_flag subscribed;
+  std::call_once(subscribed, [] {
+    Engine::OnBackground().Subscribe([] {
+      if (PrefsStore* current = PrefsStore::Current()) current->Save();
+    });
+  });
 }
 
 }  // namespace
@@ -78,7 +90,7 @@ PrefsStore::PrefsStore(std::unique_ptr<PrefsLock> lock, std::unique_ptr<PrefsDat
       _path(std::move(path)),
       _options(options),
       _values(std::move(values)) {
-  if (_database) _flusher = std::thread([this] { FlushLoop(); });
+  if (_database && _options.backgroundFlush) _flusher = std::thread([this] { FlushLoop(); });
 }
 
 PrefsStore::~PrefsStore() {
@@ -115,15 +127,15 @@ std::string PrefsStore::GetString(std::string_view key, const std::string& defau
 }
 
 void PrefsStore::SetInt(std::string_view key, int value) {
-  Set(key, value);
+  SetValue(key, value);
 }
 
 void PrefsStore::SetFloat(std::string_view key, float value) {
-  Set(key, value);
+  SetValue(key, value);
 }
 
 void PrefsStore::SetString(std::string_view key, std::string value) {
-  Set(key, std::move(value));
+  SetValue(key, std::move(value));
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -140,7 +152,18 @@ void PrefsStore::DeleteKey(std::string_view key) {
   MarkPending(removed);
 }
 
-void PrefsStore::Set(std::string_view key, PrefsValue value) {
+std::optional<PrefsValue> PrefsStore::GetValue(std::string_view key) const {
+  std::lock_guard lock(_mutex);
+  const auto found = _values.find(key);
+  if (found == _values.end()) return std::nullopt;
+  return found->second;
+}
+
+void PrefsStore::SetValue(std::string_view key, PrefsValue value) {
+  if (const float* number = std::get_if<float>(&value); number && std::isnan(*number)) {
+    Log::Error("preference " + std::string(key) + " cannot hold NaN; it keeps its value");
+    return;
+  }
   std::lock_guard lock(_mutex);
   const std::string name(key);
   _values.insert_or_assign(name, std::move(value));
@@ -258,6 +281,7 @@ PrefsStore* PrefsStore::Current() {
 }
 
 void PrefsStore::SetCurrent(PrefsStore* store) {
+  CommitCurrentInBackground();
   g_current = store;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,8 +22,9 @@
 namespace engine {
 
 // The platform's preference store: string keys holding an int, a float or a string.
-// Values live in memory; changes reach prefs.sqlite in the data folder on Save(), on
-// destruction, and by a background flush no later than the flush delay after a change.
+// Values live in memory; changes reach prefs.sqlite in the data folder on Save(), on a focus
+// loss or pause of the app (the current store), on destruction, and by a background flush no
+// later than the flush delay after a change.
 // A failed commit keeps its changes pending for the next try. Thread-safe.
 class PrefsStore {
  public:
@@ -55,6 +57,11 @@ class PrefsStore {
   void SetString(std::string_view key, std::string value);
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
+  // The key's value whatever its kind; nothing when it is missing.
+  std::optional<PrefsValue> GetValue(std::string_view key) const;
+  // Replaces the key's value and kind. A NaN float is refused (logged): SQLite would store it
+  // as NULL, which the table rejects, and no commit could succeed any more.
+  void SetValue(std::string_view key, PrefsValue value);
 
   // Commits every pending change in one transaction; false when they stay pending.
   bool Save();
@@ -74,7 +81,8 @@ class PrefsStore {
   // Every preference, sorted by key.
   std::vector<PrefsEntry> Entries() const;
 
-  // The store the game's preference facades use (a service locator); null when none.
+  // The store the game's preference facades use (a service locator); null when none. The
+  // current store commits as soon as an engine reports a focus loss or a pause.
   static PrefsStore* Current();
   static void SetCurrent(PrefsStore* store);
 
@@ -84,7 +92,6 @@ class PrefsStore {
 
   template <typename T>
   T Get(std::string_view key, T defaultValue) const;
-  void Set(std::string_view key, PrefsValue value);
   void MarkPending(const std::string& key);
   bool CommitPending();
   std::vector<PrefsChange> TakePending();

@@ -11,6 +11,9 @@ struct PrefsStoreOptions {
 
   std::chrono::milliseconds flushDelay{1000};
   Clock clock = [] { return std::chrono::steady_clock::now(); };
+  // Without the background flush thread nothing commits on its own: a test drives the flush
+  // through CommitPendingIfDue alone.
+  bool backgroundFlush = true;
 };
 
 }  // namespace engine

@@ -62,4 +62,8 @@ double SqliteStatement::ColumnDouble(int column) const {
   return sqlite3_column_double(_statement, column);
 }
 
+int SqliteStatement::ColumnType(int column) const {
+  return sqlite3_column_type(_statement, column);
+}
+
 }  // namespace engine

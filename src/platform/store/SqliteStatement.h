@@ -35,6 +35,8 @@ class SqliteStatement {
   std::string ColumnText(int column) const;
   std::int64_t ColumnInt(int column) const;
   double ColumnDouble(int column) const;
+  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+  int ColumnType(int column) const;
 
  private:
   sqlite3_stmt* _statement = nullptr;

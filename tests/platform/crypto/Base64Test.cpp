@@ -10,6 +10,9 @@ namespace {
 struct EncodingCase {
   std::string plain;
   std::string encoded;
+  friend void PrintTo(const EncodingCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.plain);
+  }
 };
 
 class Base64Rfc4648 : public testing::TestWithParam<EncodingCase> {};

@@ -22,6 +22,9 @@ std::string Hex(const Sha256::Digest& digest) {
 struct DigestCase {
   std::string input;
   std::string hex;
+  friend void PrintTo(const DigestCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.input);
+  }
 };
 
 class Sha256Vectors : public testing::TestWithParam<DigestCase> {};

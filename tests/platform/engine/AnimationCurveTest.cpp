@@ -9,6 +9,9 @@ namespace {
 struct CurveCase {
   float time;
   float expected;
+  friend void PrintTo(const CurveCase& c, std::ostream* out) {
+    *out << "at " << c.time << " -> " << c.expected;
+  }
 };
 
 class AnimationCurveTest : public testing::TestWithParam<CurveCase> {};

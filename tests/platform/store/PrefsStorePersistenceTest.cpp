@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 
 #include "SqliteProbe.h"
 #include "platform/engine/Log.h"
@@ -16,12 +17,19 @@ using std::chrono::milliseconds;
 class PrefsStoreFile : public testing::Test {
  protected:
   std::unique_ptr<PrefsStore> Open() {
+    return Open({.flushDelay = milliseconds(1000), .clock = [this] { return now.load(); }});
+  }
+  std::unique_ptr<PrefsStore> Open(const PrefsStoreOptions& options) {
     std::string error;
-    auto store = PrefsStore::Open(
-        dir.path(), &error,
-        {.flushDelay = milliseconds(1000), .clock = [this] { return now.load(); }});
+    auto store = PrefsStore::Open(dir.path(), &error, options);
     EXPECT_NE(store, nullptr) << error;
     return store;
+  }
+  // Nothing commits but what the test asks for: no flush thread races it.
+  std::unique_ptr<PrefsStore> OpenWithoutFlushThread() {
+    return Open({.flushDelay = milliseconds(1000),
+                 .clock = [this] { return now.load(); },
+                 .backgroundFlush = false});
   }
   // What another process would read from the file right now.
   std::vector<std::string> Stored() const {
@@ -105,8 +113,29 @@ TEST_F(PrefsStoreFile, FailedCommitKeepsEveryChangeForTheNextTry) {
   EXPECT_EQ(Stored(), std::vector<std::string>{"new|string|value"});
 }
 
+TEST_F(PrefsStoreFile, ANaNIsRefusedSoThatEveryOtherChangeStillCommits) {
+  auto store = OpenWithoutFlushThread();
+  store->SetFloat("volume", 0.5f);
+  LogCapture log;
+  store->SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
+  store->SetInt("coins", 3);
+  EXPECT_TRUE(store->Save());
+  EXPECT_EQ(store->GetFloat("volume", 0), 0.5f);
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"coins|int|3", "volume|float|0.5"}));
+  EXPECT_TRUE(log.Contains("preference volume cannot hold NaN"));
+}
+
+TEST_F(PrefsStoreFile, ByDefaultAChangeWaitsOneSecond) {
+  auto store = Open({.clock = [this] { return now.load(); }, .backgroundFlush = false});
+  store->SetInt("a", 1);
+  EXPECT_FALSE(store->CommitPendingIfDue(t0 + milliseconds(999)));
+  EXPECT_TRUE(Stored().empty());
+  EXPECT_TRUE(store->CommitPendingIfDue(t0 + milliseconds(1000)));
+  EXPECT_EQ(Stored(), std::vector<std::string>{"a|int|1"});
+}
+
 TEST_F(PrefsStoreFile, FailedFlushWaitsAnotherDelayBeforeRetrying) {
-  auto store = Open();
+  auto store = OpenWithoutFlushThread();
   const SqliteProbe probe(PrefsStore::FilePath(dir.path()));
   ASSERT_TRUE(probe.Execute(
       "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));

@@ -15,6 +15,9 @@ struct ScreenCase {
   int width, height;
   float scale;
   Rect corner, bar, inBar;
+  friend void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.width << "x" << c.height;
+  }
 };
 
 class RectTransformTest : public UiTest, public testing::WithParamInterface<ScreenCase> {};
@@ -58,6 +61,10 @@ struct ScalerCase {
   CanvasScaler::ScreenMatchMode mode;
   float match;
   float expected;
+  friend void PrintTo(const ScalerCase& c, std::ostream* out) {
+    static constexpr const char* kModes[] = {"MatchWidthOrHeight", "Expand", "Shrink"};
+    *out << kModes[static_cast<int>(c.mode)] << " " << c.match;
+  }
 };
 
 class CanvasScalerTest : public testing::TestWithParam<ScalerCase> {};

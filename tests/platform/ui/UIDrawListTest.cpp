@@ -83,6 +83,10 @@ struct FillCase {
   float amount;
   float drawnAmount;
   Rect fillRect;
+  friend void PrintTo(const FillCase& c, std::ostream* out) {
+    static constexpr const char* kMethods[] = {"None", "Horizontal", "Vertical", "Radial360"};
+    *out << kMethods[static_cast<int>(c.method)] << " " << c.amount;
+  }
 };
 
 class ImageFillTest : public UIDrawListTest, public testing::WithParamInterface<FillCase> {};

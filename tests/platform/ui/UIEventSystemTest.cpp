@@ -48,6 +48,7 @@ struct BlockerCase {
   bool blocksRaycasts;
   bool active;
   int expectedClicks;
+  friend void PrintTo(const BlockerCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BlockingTest : public UIEventSystemTest, public testing::WithParamInterface<BlockerCase> {};
