@@ -105,6 +105,18 @@ void BM_FieldLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldLoad)->Unit(benchmark::kMicrosecond);
 
+// The load with the frame after it, which ends the replaced places and starts the new ones.
+void BM_FieldLoadAndItsFrame(benchmark::State& state) {
+  FullField game;
+  if (!game.field) return state.SkipWithError(game.error.c_str());
+  game.field->Save();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(game.field->Load());
+    game.Settle();
+  }
+}
+BENCHMARK(BM_FieldLoadAndItsFrame)->Unit(benchmark::kMicrosecond);
+
 void BM_SimulateTimeOffline(benchmark::State& state) {
   FullField game;
   if (!game.field) return state.SkipWithError(game.error.c_str());

@@ -38,15 +38,12 @@ std::string BoxView::TypeName(BoxType type) {
 
 BoxView::BoxView(const BoxView& other)
     : Placeable(other),
+      BoxViewSettings(other),
       _boxType(other._boxType),
-      dropTime(other.dropTime),
-      _curveDrop(other._curveDrop),
-      dropHeight(other.dropHeight),
       _sndSpawn(other._sndSpawn),
       _sndUnpack(other._sndUnpack),
       _particlesUnpackTemplate(other._particlesUnpackTemplate),
-      _grades(other._grades),
-      _timeShake(other._timeShake) {}
+      _grades(other._grades) {}
 
 bool BoxView::IsRandomBox() const {
   return _boxType == BoxType::BoxGift || _boxType == BoxType::BoxMystery;

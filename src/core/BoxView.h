@@ -15,12 +15,22 @@
 class Item;
 class Place;
 
+// What the scene sets on every crate: its drop and how often it shakes.
+struct BoxViewSettings {
+  float dropTime = 0.5f;
+  // Height profile of the drop over its progress from 0 to 1.
+  engine::AnimationCurve _curveDrop = engine::AnimationCurve::Linear(0, 1, 1, 0);
+  float dropHeight = 10;
+  // Seconds between two shakes; the first comes sooner.
+  float _timeShake = 2;
+};
+
 // A crate on the field. It lands on its place with a short drop, shakes now and then, and opens
 // into an item of the grade it holds when tapped; gift and mystery crates open through a popup
 // in which the player spins for the grade, or, while the game has no such popup, at once into
 // the field's random-crate grade. Its picture is the sprite renderer on its object
 // (or the first below it); its animator receives the "shake" trigger.
-class BoxView : public Placeable {
+class BoxView : public Placeable, public BoxViewSettings {
  public:
   enum class BoxType {
     Box = 1,  // the timer crate
@@ -38,16 +48,11 @@ class BoxView : public Placeable {
 
   // Scene settings.
   BoxType _boxType = BoxType::Box;
-  float dropTime = 0.5f;
-  // Height profile of the drop over its progress from 0 to 1.
-  engine::AnimationCurve _curveDrop = engine::AnimationCurve::Linear(0, 1, 1, 0);
-  float dropHeight = 10;
   engine::AudioClip _sndSpawn;
   engine::AudioClip _sndUnpack;
   engine::Ref<engine::GameObject> _particlesUnpackTemplate;
   // The picture of a BetterBox per grade inside.
   std::vector<engine::Sprite> _grades;
-  float _timeShake = 2;
 
   BoxView() = default;
   // A copy finds its own parts when it is created; only the settings are copied.

@@ -129,8 +129,8 @@ engine::Routine CameraController::Scaling() {
   isScaling = true;
   for (;;) {
     _timer += engine::Time::deltaTime();
-    if (_timer >= kTransitionTime) break;
-    const float t = _timer / kTransitionTime;
+    if (_timer >= transitionTime) break;
+    const float t = _timer / transitionTime;
     Apply(engine::Lerp(_sizeStart, _sizeTagret, t), Vec3::Lerp(_posStart, _posTarget, t));
     co_yield engine::NextFrame{};
   }

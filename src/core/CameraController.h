@@ -9,15 +9,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 
+// What the scene sets on the camera's framing.
+struct CameraControllerSettings {
+  // How long a smooth transition takes, in seconds of game time.
+  float transitionTime = 0.5f;
+};
+
 // Keeps the field of the world being shown framed: moves and scales the orthographic camera on
 // its object so that the field fits into the screen area marked by four reference objects. The
 // markers keep their place on the screen (they follow the camera's position and size), so one
 // pass leaves a small error that a second pass on the next frame corrects.
-class CameraController : public engine::Component {
+class CameraController : public engine::Component, public CameraControllerSettings {
  public:
-  // How long a smooth transition takes, in seconds of game time.
-  static constexpr float kTransitionTime = 0.5f;
-
   // The world-switch button at the right edge of the screen.
   WorldButtonObj _rightOffset;
   // Markers of the top, bottom and left edge of the area the field must fit in.
@@ -41,7 +44,7 @@ class CameraController : public engine::Component {
 
   // On the next frame, Align(isSmooth, true).
   void AlignAtNextFrame(bool isSmooth);
-  // Frames the shown world's field; smoothly over kTransitionTime or at once. With isRescale a
+  // Frames the shown world's field; smoothly over transitionTime or at once. With isRescale a
   // second pass of the same kind (smooth, or at once on the next frame) follows.
   void Align(bool isSmooth, bool isRescale);
 

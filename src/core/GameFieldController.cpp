@@ -5,6 +5,9 @@
 #include <map>
 
 #include "core/CameraController.h"
+#include "core/CrateOffer.h"
+#include "core/DropRules.h"
+#include "core/GameEvents.h"
 #include "core/GameFieldSaver.h"
 #include "core/GameplayController.h"
 #include "core/GlobalBoosterController.h"
@@ -13,15 +16,12 @@
 #include "core/OfflineProgress.h"
 #include "core/Place.h"
 #include "core/PopupController.h"
-#include "core/ShopController.h"
-#include "core/TutorialController.h"
 #include "kit/Coroutines.h"
 #include "persistence/PlayerPrefsManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "services/NetworkStatsSender.h"
 
 namespace {
 
@@ -158,11 +158,9 @@ const BoxView* GameFieldController::BoxTemplate(BoxView::BoxType boxType) const 
 
 BoxView* GameFieldController::SpawnBox(BoxView::BoxType boxType, int grade, Place* place) {
   if (!place) place = GetRandomFreePlace();
-  const int step = TutorialController::Step();
-  const bool isHeldByTutorial =
-      (step == 11 || step == 12) && !IsLoading &&
-      (boxType == BoxView::BoxType::Box || boxType == BoxView::BoxType::BoxMystery);
-  if (isHeldByTutorial || !place) return nullptr;
+  const bool isHeld = DropRules::Current().AreTimerCratesHeld() && !IsLoading &&
+                      (boxType == BoxView::BoxType::Box || boxType == BoxView::BoxType::BoxMystery);
+  if (isHeld || !place) return nullptr;
   const BoxView* boxTemplate = BoxTemplate(boxType);
   if (!boxTemplate) {
     engine::Log::Info("Can't spawn box. No type " + BoxView::TypeName(boxType));
@@ -178,7 +176,7 @@ BoxView* GameFieldController::SpawnBox(BoxView::BoxType boxType, int grade, Plac
   return box;
 }
 
-Place* GameFieldController::TutorialPlace() const {
+Place* GameFieldController::ScriptedDropPlace() const {
   for (size_t index : {1u, 2u})
     if (index < Places.size() && Places[index] && Places[index]->IsEmpty())
       return Places[index].get();
@@ -186,8 +184,7 @@ Place* GameFieldController::TutorialPlace() const {
 }
 
 bool GameFieldController::IsMysteryDrop() const {
-  const ShopController* shop = shopController();
-  if (!shop || !shop->IsRandomBoxesAvailable()) return false;
+  if (!CrateOffer::For(world()).IsRandomBoxesAvailable()) return false;
   const GlobalBoosterController* global = GlobalBoosterController::instance();
   const GameplayController* gameplay = gameplayController();
   const Booster* booster = gameplay ? gameplay->GetBooster(BoosterType::MoreMystery) : nullptr;
@@ -203,7 +200,8 @@ int GameFieldController::BetterCratesGrade() const {
 }
 
 BoxView* GameFieldController::SpawnBoxRandom() {
-  if (TutorialController::Step() < 5) return SpawnBox(BoxView::BoxType::Box, 0, TutorialPlace());
+  if (DropRules::Current().IsDropScripted())
+    return SpawnBox(BoxView::BoxType::Box, 0, ScriptedDropPlace());
   if (IsMysteryDrop()) return SpawnBox(BoxView::BoxType::BoxMystery, 0, nullptr);
   const int grade = BetterCratesGrade();
   const auto type = grade > 0 ? BoxView::BoxType::BetterBox : BoxView::BoxType::Box;
@@ -211,8 +209,7 @@ BoxView* GameFieldController::SpawnBoxRandom() {
 }
 
 int GameFieldController::GetGradeRandomBox() const {
-  const ShopController* shop = shopController();
-  const int maxGrade = shop ? shop->MaxAvailableGrade() : 1;
+  const int maxGrade = CrateOffer::For(world()).MaxAvailableGrade();
   const float a = std::clamp(boxMysteryChanceCurve.Evaluate(engine::Random::Value()), 0.f, 1.f);
   const int grade = static_cast<int>(std::nearbyint(1 + (maxGrade - 1) * static_cast<double>(a)));
   const ItemsController* items = itemsController();
@@ -240,7 +237,7 @@ void GameFieldController::MergeItems(Item* dropped, Item* dropTo) {
     AchievementIncrement(AchievementType::discover_gems, grade + 1, true);
   }
   OnFieldChanged.Raise();
-  NetworkStatsSender::SubmitScoreCooldown(1, true);
+  GameEvents::onItemsMerged.Raise(world(), grade);
   AchievementIncrement(AchievementType::merge_times, 1, false);
   PlayMergeSound();
 }
@@ -328,9 +325,8 @@ void GameFieldController::Awake() {
 
 void GameFieldController::Start() {
   if (GameplayController* gameplay = gameplayController()) {
-    _levelSource = gameplay;
     engine::Ref<GameFieldController> self(this);
-    _newLevelToken = gameplay->OnNewLevel.Subscribe([self] {
+    _newLevel = gameplay->OnNewLevel.Listen([self] {
       if (self) self->OnLevelUp();
     });
   }
@@ -418,5 +414,5 @@ engine::Decimal GameFieldController::_AddCoins(engine::TimeSpan span) const {
 
 void GameFieldController::OnDestroy() {
   WorldControllerBase::OnDestroy();
-  if (_levelSource) _levelSource->OnNewLevel.Unsubscribe(_newLevelToken);
+  _newLevel.Reset();
 }

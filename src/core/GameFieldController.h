@@ -133,7 +133,8 @@ class GameFieldController : public WorldControllerBase<GameFieldController> {
 
  private:
   void OnLevelUp();
-  Place* TutorialPlace() const;
+  // The place of a scripted drop: place 1 or 2 while empty, else a random free one.
+  Place* ScriptedDropPlace() const;
   int BetterCratesGrade() const;
   bool IsMysteryDrop() const;
   const BoxView* BoxTemplate(BoxView::BoxType boxType) const;
@@ -142,6 +143,5 @@ class GameFieldController : public WorldControllerBase<GameFieldController> {
 
   // The stopwatch of the time the world is inactive: "tc_" + world.
   std::optional<TimeCounter> _timeCounter;
-  engine::Ref<GameplayController> _levelSource;
-  engine::EventToken _newLevelToken = 0;
+  engine::Subscription _newLevel;
 };

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "core/DropRules.h"
+#include "core/GameEvents.h"
 #include "core/GameFieldController.h"
 #include "core/GlobalBoosterController.h"
-#include "core/TutorialController.h"
 #include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "services/StatisticsSender.h"
 
 SaveableDecimal& GameplayController::coins() const {
   if (!_coins) _coins = std::make_shared<SaveableDecimal>(world() + "_coins");
@@ -50,7 +50,14 @@ bool GameplayController::IsMaxLevel() const {
 }
 
 float GameplayController::TimeForBoxCurrent() const {
-  const GlobalBoosterController* global = GlobalBoosterController::instance();
+  return TimeForBoxWith(GlobalBoosterController::instance());
+}
+
+float GameplayController::TimeForBoxInForce() const {
+  return TimeForBoxWith(GlobalBoosterController::TryInstance());
+}
+
+float GameplayController::TimeForBoxWith(const GlobalBoosterController* global) const {
   const float permanent = global ? global->FasterCrates().ValueCurrent() : 1;
   const float divisor = GetMultiplierCurrent(BoosterType::FasterCrates) * permanent;
   // A factor of 0 or below is a configuration fault; the base time keeps the timer finite.
@@ -98,7 +105,7 @@ void GameplayController::AddExp(int addExp) {
   engine::Log::Info("NEW LEVEL");
   AchievementIncrement(AchievementType::reach_level, level, true);
   OnNewLevel.Raise();
-  StatisticsSender::SubmitCustom("level_reached_" + world(), std::to_string(level + 1));
+  GameEvents::onLevelUp.Raise(world(), level);
 }
 
 void GameplayController::AddCoins(int amount) {
@@ -139,10 +146,10 @@ void GameplayController::IncrementTimer() {
   }
   if (!gameObject()->activeInHierarchy()) return;
   if (isCheckTutor) {
-    const int step = TutorialController::Step();
-    if (step > 12) {
+    const DropRules::TimerGate gate = DropRules::Current().CrateTimerGate();
+    if (gate == DropRules::TimerGate::RunForGood) {
       isCheckTutor = false;
-    } else if (step < 5 || step == 11 || step == 12) {
+    } else if (gate == DropRules::TimerGate::Hold) {
       return;
     }
   }

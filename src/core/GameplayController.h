@@ -10,6 +10,7 @@
 #include "platform/engine/Event.h"
 
 class GameFieldController;
+class GlobalBoosterController;
 class SaveableDecimal;
 class SaveableInt;
 
@@ -30,7 +31,7 @@ class GameplayController : public WorldControllerBase<GameplayController> {
   int MaxLevel = 35;
   Achievements _achievements;
   std::vector<Booster> _boosters;
-  // While true, the tutorial step gates the crate timer.
+  // While true, the drop rules are asked every frame whether the crate timer runs.
   bool isCheckTutor = true;
   // Raised on every tap on the crate button.
   engine::Event<> OnBoxClicked;
@@ -57,6 +58,8 @@ class GameplayController : public WorldControllerBase<GameplayController> {
 
   // The crate time after the faster-crates booster and the permanent faster-crates boost.
   float TimeForBoxCurrent() const;
+  // The same with the permanent boost only if its controller already lives: creates nothing.
+  float TimeForBoxInForce() const;
   float TimerBoxProgress() const;
   // Whole seconds left on the crate timer, halves to even.
   int TimerBoxRemainingInt() const;
@@ -84,6 +87,7 @@ class GameplayController : public WorldControllerBase<GameplayController> {
   void OnApplicationQuit() override;
 
  private:
+  float TimeForBoxWith(const GlobalBoosterController* global) const;
   void IncrementTimer();
   int FreeSpaceCount() const;
 

@@ -24,7 +24,7 @@
 
 Item::Item(const Item& other)
     : Placeable(other),
-      tickDelay(other.tickDelay),
+      ItemSettings(other),
       _textEffectTemplate(other._textEffectTemplate),
       _sndTick(other._sndTick),
       _particlesMergedTemplate(other._particlesMergedTemplate),

@@ -17,13 +17,19 @@
 class GameFieldController;
 class GameplayController;
 
+// What the scene sets on every item.
+struct ItemSettings {
+  // The production interval in seconds.
+  float tickDelay = 2;
+};
+
 // The mergeable thing on the field: an item of a grade. It shows the grade's visual (a copy of
 // the grade's template) or, without one, its own picture: the sprite renderer of its child named
 // "Sprite". Every tickDelay seconds, while its world is shown, it adds its coins per tick to the
 // world's balance and shows the amount floating above it. Its income is multiplied by the world's
 // coin booster, by its own modifiers and by the modifiers of its place; its animator, if any,
 // receives the "merge" and "tick" triggers and the "isMultiplier" flag.
-class Item : public Placeable {
+class Item : public Placeable, public ItemSettings {
  public:
   static constexpr const char* ANIM_MERGE = "merge";
   static constexpr const char* ANIM_TICK = "tick";
@@ -35,9 +41,8 @@ class Item : public Placeable {
   // Raised when any item starts (true) or ends (false) a drag.
   static inline engine::Event<Item*, bool> OnItemDrag;
 
-  // Scene settings: the production interval in seconds, the floating coin text (a template with
-  // a TextFloatingEffect), the tick sound, and the effects shown when the item gains experience.
-  float tickDelay = 2;
+  // Made by the scene: the floating coin text (a template with a TextFloatingEffect), the tick
+  // sound, and the effects shown when the item gains experience.
   engine::Ref<engine::GameObject> _textEffectTemplate;
   engine::AudioClip _sndTick;
   engine::Ref<engine::GameObject> _particlesMergedTemplate;

@@ -20,9 +20,7 @@ engine::DateTime UtcNow() {
 }  // namespace
 
 ItemCpsFall::ItemCpsFall(const ItemCpsFall& other)
-    : Item(other),
-      timeToFallCpsMinutes(other.timeToFallCpsMinutes),
-      _spritesEffectFall(other._spritesEffectFall) {}
+    : Item(other), ItemCpsFallSettings(other), _spritesEffectFall(other._spritesEffectFall) {}
 
 void ItemCpsFall::Awake() {
   Item::Awake();

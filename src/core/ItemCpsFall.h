@@ -6,10 +6,16 @@
 #include "platform/engine/DateTime.h"
 #include "platform/render/Sprite.h"
 
+// What the scene sets on every item whose income falls.
+struct ItemCpsFallSettings {
+  // Minutes after creation at which the income halves.
+  int timeToFallCpsMinutes = 2;
+};
+
 // An item whose income halves timeToFallCpsMinutes after it was created, also while the game is
 // closed. An indicator, the sprite renderer of its child named "FallIndicator", shows how far the
 // fall has come, from fresh to fallen.
-class ItemCpsFall : public Item {
+class ItemCpsFall : public Item, public ItemCpsFallSettings {
  public:
   static constexpr const char* key_modifier = "cps_fall";
   static constexpr const char* kFallIndicatorName = "FallIndicator";
@@ -18,8 +24,7 @@ class ItemCpsFall : public Item {
   // Seconds between two checks of the fall.
   static constexpr float kCheckDelay = 0.5f;
 
-  // Scene settings: minutes after creation at which the income halves; the indicator's pictures.
-  int timeToFallCpsMinutes = 2;
+  // Made by the scene: the indicator's pictures, from fresh to fallen.
   std::vector<engine::Sprite> _spritesEffectFall;
 
   ItemCpsFall() = default;

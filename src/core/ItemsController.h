@@ -6,11 +6,8 @@
 #include "core/ItemGradeData.h"
 #include "core/WorldControllerBase.h"
 
-// The world's table of item grades and the two economy formulas: the base price of a grade and
-// the coins an item of a grade earns per production tick.
-class ItemsController : public WorldControllerBase<ItemsController> {
- public:
-  std::vector<ItemGradeData> grades;
+// What the scene sets on a world's economy.
+struct ItemsControllerSettings {
   // Qualifiers of the 1st, 2nd and 3rd grade of a run of grades with the same name.
   std::vector<std::string> subsets{"", "Rare", "Epic"};
   // Price factor from one grade to the next.
@@ -22,6 +19,14 @@ class ItemsController : public WorldControllerBase<ItemsController> {
   // First addend of the coins-per-tick recurrence, and its growth per grade.
   float cpsAddBase = 1;
   float cpsAddAddition = 1;
+};
+
+// The world's table of item grades and the two economy formulas: the base price of a grade and
+// the coins an item of a grade earns per production tick.
+class ItemsController : public WorldControllerBase<ItemsController>,
+                        public ItemsControllerSettings {
+ public:
+  std::vector<ItemGradeData> grades;
 
   int GradesCount() const { return static_cast<int>(grades.size()); }
   // The record of a grade; a grade past the table yields the last record.

@@ -14,9 +14,8 @@
 
 ModifierTopItemDoublingCps::ModifierTopItemDoublingCps(const ModifierTopItemDoublingCps& other)
     : Component(other),
-      effectMultiplier(other.effectMultiplier),
-      _effectTemplate(other._effectTemplate),
-      _effectDelay(other._effectDelay) {}
+      ModifierTopItemDoublingCpsSettings(other),
+      _effectTemplate(other._effectTemplate) {}
 
 void ModifierTopItemDoublingCps::Start() {
   gfc = GetComponent<GameFieldController>();

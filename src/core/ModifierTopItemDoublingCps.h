@@ -12,21 +12,26 @@ class GameFieldController;
 class Item;
 class Place;
 
+// What the scene sets on the doubling: the boosted places' multiplier and the seconds between two
+// particle flights.
+struct ModifierTopItemDoublingCpsSettings {
+  float effectMultiplier = 2;
+  float _effectDelay = 1;
+};
+
 // Doubles the income of the place of the field's highest item and of its direct neighbours
 // (diagonals included), and sends particles from the top place to a boosted neighbour every
 // _effectDelay seconds. Lives on the field's object, next to its GameFieldController.
-class ModifierTopItemDoublingCps : public engine::Component {
+class ModifierTopItemDoublingCps : public engine::Component,
+                                   public ModifierTopItemDoublingCpsSettings {
  public:
   // The place multiplier this component sets.
   static constexpr const char* MODIFIER_IDENTIFIER = "field_x2_cps";
   // The neighbourhood is a box of this many spacings a side, centred on the top place.
   static constexpr float kNeighbourhoodSpacings = 2.5f;
 
-  // Scene settings: the boosted places' multiplier, the particles (a template with a
-  // MovingParticleEffect) and the seconds between two of them.
-  float effectMultiplier = 2;
+  // Made by the scene: the particles, a template with a MovingParticleEffect.
   engine::Ref<engine::GameObject> _effectTemplate;
-  float _effectDelay = 1;
 
   ModifierTopItemDoublingCps() = default;
   // A copy finds its field when it starts; only the settings are copied.

@@ -3,7 +3,7 @@
 #include "platform/engine/Time.h"
 
 MovingParticleEffect::MovingParticleEffect(const MovingParticleEffect& other)
-    : Component(other), postDelay(other.postDelay), speed(other.speed) {}
+    : Component(other), MovingParticleEffectSettings(other) {}
 
 void MovingParticleEffect::Awake() {
   _p = GetComponent<engine::ParticleSystem>();

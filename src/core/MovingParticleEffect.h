@@ -6,15 +6,18 @@
 #include "platform/engine/Object.h"
 #include "platform/render/ParticleSystem.h"
 
-// A particle effect that flies in a straight line to a target, following the target if it moves,
-// stops emitting on arrival and deactivates its object (a pooled effect) `postDelay` later.
-class MovingParticleEffect : public engine::Component {
- public:
+// What the scene sets on a flying particle effect.
+struct MovingParticleEffectSettings {
   // Seconds the object stays after arrival.
   float postDelay = 1;
   // World units per second.
   float speed = 2;
+};
 
+// A particle effect that flies in a straight line to a target, following the target if it moves,
+// stops emitting on arrival and deactivates its object (a pooled effect) `postDelay` later.
+class MovingParticleEffect : public engine::Component, public MovingParticleEffectSettings {
+ public:
   MovingParticleEffect() = default;
   // A copy finds its own particle system when it is created; only the settings are copied.
   MovingParticleEffect(const MovingParticleEffect& other);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DropRules.h"
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/PopupController.h"
-#include "core/TutorialController.h"
 #include "persistence/SaveableDecimal.h"
 #include "platform/engine/Log.h"
 
@@ -64,5 +64,5 @@ bool OfflineProgress::IsPopupDue(const GameFieldController& field, const engine:
                                  double seconds) {
   return amount >= engine::Decimal(1) &&
          seconds >= static_cast<double>(field.secondsToShowReturnPopupMin) &&
-         TutorialController::IsOfflinePopupAllowed();
+         DropRules::Current().IsReturningPopupAllowed();
 }

@@ -18,11 +18,7 @@ const std::string kNoText;
 }  // namespace
 
 TextFloatingEffect::TextFloatingEffect(const TextFloatingEffect& other)
-    : Component(other),
-      speed(other.speed),
-      time(other.time),
-      slowDownAt(other.slowDownAt),
-      fadeAt(other.fadeAt) {}
+    : Component(other), TextFloatingEffectSettings(other) {}
 
 void TextFloatingEffect::Awake() {
   _tmpro = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);

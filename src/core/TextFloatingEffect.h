@@ -7,11 +7,8 @@
 #include "platform/engine/Object.h"
 #include "platform/render/SpriteRenderer.h"
 
-// A text that rises, slows down, fades out and deactivates its object (a pooled effect). The
-// text is the label of the first sprite renderer in its children; every sprite renderer among
-// them fades, and a renderer's tint fades its label too.
-class TextFloatingEffect : public engine::Component {
- public:
+// What the scene sets on a floating text.
+struct TextFloatingEffectSettings {
   // Upward speed in world units per second.
   float speed = 1;
   // Life time in seconds.
@@ -20,7 +17,13 @@ class TextFloatingEffect : public engine::Component {
   float slowDownAt = 0.5f;
   // Progress after which the text fades out.
   float fadeAt = 0.7f;
+};
 
+// A text that rises, slows down, fades out and deactivates its object (a pooled effect). The
+// text is the label of the first sprite renderer in its children; every sprite renderer among
+// them fades, and a renderer's tint fades its label too.
+class TextFloatingEffect : public engine::Component, public TextFloatingEffectSettings {
+ public:
   TextFloatingEffect() = default;
   // A copy finds its own renderers when it is created; only the settings are copied.
   TextFloatingEffect(const TextFloatingEffect& other);

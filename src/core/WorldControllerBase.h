@@ -14,8 +14,6 @@
 class GameFieldController;
 class GameplayController;
 class ItemsController;
-class ShopController;
-class UIController;
 
 // Feeds the achievements of the world's GameplayController; nothing when the world has none.
 void AchievementIncrementInWorld(const std::string& world, AchievementType type, int count,
@@ -53,8 +51,6 @@ class WorldControllerBase : public AnyWorldController {
   GameFieldController* gameFieldController() const { return GetController<GameFieldController>(); }
   GameplayController* gameplayController() const { return GetController<GameplayController>(); }
   ItemsController* itemsController() const { return GetController<ItemsController>(); }
-  ShopController* shopController() const { return GetController<ShopController>(); }
-  UIController* uiController() const { return GetController<UIController>(); }
 
   // Adds `count` to the world's achievements of `type`, or sets them to it when `isSetDirectly`.
   void AchievementIncrement(AchievementType type, int count, bool isSetDirectly) const {

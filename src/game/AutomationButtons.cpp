@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/PopupController.h"
-#include "core/TutorialController.h"
+#include "features/tutorial/TutorialController.h"
 #include "game/AutomationPointer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -38,8 +38,8 @@ engine::Button* MenuButton(const UIController& hud, ButtonType type) {
 
 // The button of the tutorial tip shown now.
 engine::Button* TutorialNextButton(std::string* error) {
-  if (TutorialController::HasInstance())
-    for (const auto& tip : TutorialController::instance()->_steps)
+  if (const TutorialController* tutorial = TutorialController::TryInstance())
+    for (const auto& tip : tutorial->_steps)
       if (tip && tip->activeInHierarchy())
         for (engine::Button* button : tip->GetComponentsInChildren<engine::Button>())
           if (button->gameObject()->name == TutorialBuilder::kNextButtonName) return button;
@@ -109,8 +109,8 @@ engine::Button* AutomationButtons::FindOnHud(const std::string& name, std::strin
 }
 
 engine::Button* AutomationButtons::FindWorldButton(const std::string& world, std::string* error) {
-  if (UIMainController::HasInstance())
-    for (const WorldButtonObj& entry : UIMainController::instance()->_buttons)
+  if (const UIMainController* main = UIMainController::TryInstance())
+    for (const WorldButtonObj& entry : main->_buttons)
       if (entry.worldName == world && entry._button)
         return entry._button->GetComponent<engine::Button>();
   *error = "no world button for '" + world + "'";
@@ -119,9 +119,8 @@ engine::Button* AutomationButtons::FindWorldButton(const std::string& world, std
 
 engine::Button* AutomationButtons::FindOnTopPopup(const std::string& buttonName,
                                                   std::string* error) {
-  const std::vector<UIPopup*> open = PopupController::HasInstance()
-                                         ? PopupController::instance()->OpenPopups()
-                                         : std::vector<UIPopup*>{};
+  const PopupController* popups = PopupController::TryInstance();
+  const std::vector<UIPopup*> open = popups ? popups->OpenPopups() : std::vector<UIPopup*>{};
   if (open.empty()) {
     *error = "no popup is open";
     return nullptr;

@@ -39,17 +39,14 @@ bool ReadScript(const std::string& path, std::string* text, std::string* error) 
 
 int RunScript(GameSession& session, const std::vector<ScriptCommand>& commands) {
   session.Start();
+  session.SetDumpOutput(&std::cout);
   for (const auto& c : commands) {
     if (g_stopSignal) break;
-    if (c.name == "dump") {
-      std::cout << session.Dump().dump() << std::endl;
-      continue;
-    }
     if (std::string error = session.Run(c); !error.empty()) {
       std::cerr << "merge-idle: script line " << c.line << ": " << error << "\n";
       return 2;
     }
-    if (c.name == "quit") break;
+    if (session.HasQuit()) break;
   }
   return 0;
 }
@@ -116,8 +113,9 @@ int RunGame(const GameOptions& options) {
   {
     GameSession session(options);
     if (!session.Build(&error)) {
+      // Refused like a script that cannot run: the scene description is the user's to mend.
       std::cerr << "merge-idle: " << error << "\n";
-      code = 1;
+      code = 2;
     } else {
       session.SetStopFlag(&g_stopSignal);
       code = Play(session, options, *commands);

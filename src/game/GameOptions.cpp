@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "BuildSettings.h"
+#include "game/ScriptCommands.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
   auto* prefs = app.add_subcommand(
       "prefs", "Inspect the preference store, read-only: list | get KEY | dump [--decrypt]");
   prefs->prefix_command();
+  app.footer(ScriptCommandHelp());
 
   try {
     app.parse(argc, argv);

@@ -1,18 +1,17 @@
 #include "game/GameSession.h"
 
 #include <cmath>
+#include <ostream>
 
 #include "BuildSettings.h"
 #include "core/GameFieldController.h"
 #include "core/Place.h"
 #include "core/PopupController.h"
-#include "core/TutorialController.h"
-#include "core/World.h"
 #include "game/SceneBuilder.h"
+#include "game/ScriptCommands.h"
 #include "game/StateDump.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
-#include "platform/sdk/NativeDialogs.h"
 #include "platform/store/PrefsStore.h"
 
 namespace {
@@ -24,6 +23,10 @@ std::unique_ptr<engine::Clock> MakeClock(const GameOptions& options, engine::Man
       options.now.value_or(engine::DateTime::SystemUtcNow()), true);
   *out = clock.get();
   return clock;
+}
+
+std::string NotAvailable(const std::string& command) {
+  return "'" + command + "' is not available in a headless run";
 }
 
 }  // namespace
@@ -60,8 +63,10 @@ void GameSession::Advance(double seconds, int fps) {
   for (int64_t i = 0; i < frames && !_quit && !(_stop && *_stop); ++i) Frame(dt);
 }
 
-void GameSession::MoveClock(double seconds) {
-  if (_manualClock) _manualClock->Advance(engine::TimeSpan::FromSeconds(seconds));
+std::string GameSession::MoveClock(double seconds) {
+  if (!_manualClock) return "the clock cannot be moved in this run";
+  _manualClock->Advance(engine::TimeSpan::FromSeconds(seconds));
+  return {};
 }
 
 void GameSession::GoToBackgroundAndQuit() {
@@ -75,21 +80,8 @@ void GameSession::GoToBackgroundAndQuit() {
 
 std::string GameSession::Run(const ScriptCommand& c) {
   Start();
-  if (c.name == "advance") {
-    Advance(c.number, c.fps);
-  } else if (c.name == "focus") {
-    SetFocus(c.flag);
-  } else if (c.name == "pause") {
-    SetPause(c.flag);
-  } else if (c.name == "clock") {
-    if (!_manualClock) return "the clock cannot be moved in this run";
-    MoveClock(c.number);
-  } else if (c.name == "quit") {
-    GoToBackgroundAndQuit();
-  } else {
-    return RunGameCommand(c);
-  }
-  return {};
+  const ScriptCommandSpec* spec = FindScriptCommand(c.name);
+  return spec ? spec->run(*this, c) : NotAvailable(c.name);
 }
 
 Place* GameSession::PlaceOfShownWorld(int index, std::string* error) const {
@@ -98,7 +90,7 @@ Place* GameSession::PlaceOfShownWorld(int index, std::string* error) const {
     *error = "no world is shown";
     return nullptr;
   }
-  if (index >= static_cast<int>(field->Places.size()) || !field->Places[index]) {
+  if (index < 0 || index >= static_cast<int>(field->Places.size()) || !field->Places[index]) {
     *error = "place " + std::to_string(index) + " does not exist (the field has " +
              std::to_string(field->Places.size()) + " places)";
     return nullptr;
@@ -106,38 +98,32 @@ Place* GameSession::PlaceOfShownWorld(int index, std::string* error) const {
   return field->Places[index].get();
 }
 
-std::string GameSession::RunGameCommand(const ScriptCommand& c) {
+std::string GameSession::TapPlace(int index) {
   std::string error;
-  if (c.name == "tap") {
-    Place* place = PlaceOfShownWorld(c.first, &error);
-    if (!place) return error;
-    _pointer.Tap(place->transform().position());
-  } else if (c.name == "drag") {
-    Place* from = PlaceOfShownWorld(c.first, &error);
-    Place* to = from ? PlaceOfShownWorld(c.second, &error) : nullptr;
-    if (!to) return error;
-    _pointer.Drag(from->transform().position(), to->transform().position());
-  } else if (c.name == "press") {
-    return _buttons.Press(c.args[0]);
-  } else if (c.name == "set") {
-    TutorialController::SetStep(static_cast<int>(c.number));
-    if (TutorialController::HasInstance()) TutorialController::instance()->ShowTipMapped();
-  } else if (c.name == "world") {
-    World* world = World::GetInstance(c.args[0]);
-    if (!world) return "unknown world '" + c.args[0] + "'";
-    World::EnableWorld(world);
-    Frame(0);
-  } else if (c.name == "answer") {
-    if (!engine::NativeDialogs::Current()) return "no native dialog is shown";
-    bool answered = c.args[0] == "dismiss" ? engine::NativeDialogs::Dismiss()
-                                           : engine::NativeDialogs::Answer(c.first);
-    if (!answered) return "the dialog has no button " + c.args[0];
-  } else if (c.name == "screenshot") {
-    if (!_screenshot) return "screenshot needs a window (run without --headless)";
-    if (!_screenshot(c.args[0])) return "cannot write the screenshot " + c.args[0];
-  } else {
-    return "'" + c.name + "' is not available in a headless run";
-  }
+  Place* place = PlaceOfShownWorld(index, &error);
+  if (!place) return error;
+  _pointer.Tap(place->transform().position());
+  return {};
+}
+
+std::string GameSession::DragPlaces(int from, int to) {
+  std::string error;
+  Place* start = PlaceOfShownWorld(from, &error);
+  Place* end = start ? PlaceOfShownWorld(to, &error) : nullptr;
+  if (!end) return error;
+  _pointer.Drag(start->transform().position(), end->transform().position());
+  return {};
+}
+
+std::string GameSession::TakeScreenshot(const std::string& path) {
+  if (!_screenshot) return "screenshot needs a window (run without --headless)";
+  if (!_screenshot(path)) return "cannot write the screenshot " + path;
+  return {};
+}
+
+std::string GameSession::WriteDump() {
+  if (!_dumpOut) return NotAvailable("dump");
+  *_dumpOut << Dump().dump() << std::endl;
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -32,10 +33,18 @@ class GameSession {
   void Advance(double seconds, int fps);
   void SetFocus(bool focus) { _engine->SendFocus(focus); }
   void SetPause(bool pause) { _engine->SendPause(pause); }
-  // Moves the UTC clock without running frames.
-  void MoveClock(double seconds);
+  // Moves the UTC clock without running frames; an error text when this run's clock cannot move.
+  std::string MoveClock(double seconds);
   // What a phone does when an app is closed: background first (focus loss, pause), then quit.
   void GoToBackgroundAndQuit();
+  bool HasQuit() const { return _quit; }
+
+  // A tap on a place of the shown world, and a drag from one to another, through the real input;
+  // an error text when there is no such place.
+  std::string TapPlace(int index);
+  std::string DragPlaces(int from, int to);
+  // Presses an interface button by name; an error text when a player could not press it.
+  std::string PressButton(const std::string& name) { return _buttons.Press(name); }
 
   // Closes the popup on top, if one is open (Esc in the window).
   void CloseTopmostPopup();
@@ -43,6 +52,10 @@ class GameSession {
   void SetScreenshotTaker(std::function<bool(const std::string&)> taker) {
     _screenshot = std::move(taker);
   }
+  std::string TakeScreenshot(const std::string& path);
+  // Where `dump` writes its line; without one (in-process) the command fails.
+  void SetDumpOutput(std::ostream* out) { _dumpOut = out; }
+  std::string WriteDump();
   // Frames stop promptly once this reads true (a stop signal), and the game then quits.
   void SetStopFlag(const std::atomic<bool>* stop) { _stop = stop; }
 
@@ -53,7 +66,6 @@ class GameSession {
   nlohmann::ordered_json Dump() const;
 
  private:
-  std::string RunGameCommand(const ScriptCommand& command);
   class Place* PlaceOfShownWorld(int index, std::string* error) const;
 
   GameOptions _options;
@@ -64,5 +76,6 @@ class GameSession {
   std::unique_ptr<engine::Engine> _engine;
   bool _quit = false;
   std::function<bool(const std::string&)> _screenshot;
+  std::ostream* _dumpOut = nullptr;
   const std::atomic<bool>* _stop = nullptr;
 };

@@ -6,19 +6,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/SceneSettings.h"
 #include "platform/engine/Engine.h"
 
+class ItemCpsFall;
 class UIMainController;
 
 // Builds the game's scene from the scene description (data/scene.json): the camera with the
 // markers of the field's screen area, and per world its root with the controllers, the grade
 // table and the templates of places, items (an Item or an ItemCpsFall, as the world's field says)
-// and crates, the floating coin text and the particles of the top item's doubling.
+// and crates, the floating coin text and the particles of the top item's doubling. The description
+// is read whole into SceneSettings before anything is built.
 class SceneBuilder {
  public:
   explicit SceneBuilder(engine::Engine& engine) : _engine(engine) {}
 
-  // False with a one-line message when the description cannot be read or used.
+  // False with a one-line message when the description cannot be read or used; it names the key
+  // path of the value at fault, or of a key no setting knows, with the keys known there.
   bool Build(const std::string& path, std::string* error);
   bool BuildFromText(const std::string& text, std::string* error);
 
@@ -27,20 +31,24 @@ class SceneBuilder {
  private:
   using Json = nlohmann::json;
 
-  void BuildScene(const Json& scene);
-  void BuildCamera(const Json& camera, const UIMainController& mainUi);
+  void BuildScene(const SceneSettings& scene);
+  void BuildCamera(const CameraSettings& camera, const UIMainController& mainUi);
   // The interface around the worlds, with a world button for each world that has an "unlock".
-  UIMainController* BuildMainUi(const Json& worlds);
-  void BuildWorld(const Json& world, const Json& scene);
-  void BuildItems(engine::GameObject& root, const Json& items);
-  void BuildField(engine::GameObject& root, const Json& field, const Json& scene);
-  engine::GameObject* PlaceTemplate(const Json& place);
+  UIMainController* BuildMainUi(const std::vector<WorldSettings>& worlds,
+                                const MainUiSettings& look);
+  void BuildWorld(const WorldSettings& world, const SceneSettings& scene);
+  void BuildItems(engine::GameObject& root, const ItemsSettings& items);
+  void BuildField(engine::GameObject& root, const FieldSettings& field, const SceneSettings& scene);
+  engine::GameObject* PlaceTemplate(const PlaceSettings& place);
   // The item template of that kind ("Item" or "ItemCpsFall"), made on first use.
-  engine::GameObject* ItemTemplateOf(const std::string& kind, const Json& item);
-  engine::GameObject* ItemTemplate(const std::string& kind, const Json& item);
-  engine::GameObject* CoinsTextTemplate(const Json& text);
-  engine::GameObject* DoublingEffectTemplate(const Json& doubling);
-  engine::GameObject* CrateTemplate(const std::string& type, const Json& look, const Json& crates);
+  engine::GameObject* ItemTemplateOf(const std::string& kind, const SceneSettings& scene);
+  engine::GameObject* ItemTemplate(const std::string& kind, const SceneSettings& scene);
+  // The ItemCpsFall of an item template, with its fall indicator.
+  ItemCpsFall* FallingItem(engine::GameObject& t, const CpsFallSettings& fall, float size);
+  engine::GameObject* CoinsTextTemplate(const CoinsTextSettings& text);
+  engine::GameObject* DoublingEffectTemplate(const DoublingSettings& doubling);
+  engine::GameObject* CrateTemplate(BoxView::BoxType type, const CrateLookSettings& look,
+                                    const CrateSettings& crates);
   engine::GameObject* EffectTemplate(const std::string& name, float seconds);
   engine::GameObject* Marker(engine::GameObject* parent, const std::string& name, float x, float y);
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/SettingsReader.h"
+
 namespace scene_json {
 
 engine::Color ColorOf(const Json& value) {
@@ -39,6 +41,17 @@ engine::SpriteShape ShapeOf(const std::string& name) {
   for (const auto& [text, shape] : kShapes)
     if (name == text) return shape;
   throw std::invalid_argument("unknown shape '" + name + "'");
+}
+
+void ReadAudioClip(const Json& value, engine::AudioClip& clip) {
+  SettingsReader read(value);
+  read.Required("name", clip.name)("length", clip.length).Done();
+}
+
+void ReadAnimationClip(const Json& value, engine::AnimationClip& clip) {
+  SettingsReader read(value);
+  read("duration", clip.duration)("scaleFrom", clip.scaleFrom);
+  read("wobbleDegrees", clip.wobbleDegrees)("wobbleCycles", clip.wobbleCycles).Done();
 }
 
 engine::Color Hue(float hue, float saturation, float value) {

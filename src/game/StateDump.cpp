@@ -5,8 +5,8 @@
 #include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/Place.h"
-#include "core/TutorialController.h"
 #include "core/World.h"
+#include "features/tutorial/TutorialController.h"
 #include "game/UiStateDump.h"
 #include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
@@ -34,7 +34,7 @@ Json DumpWorld(const std::string& name) {
     world["exp"] = gameplay->expTotal();
     world["level"] = gameplay->levelCurrent();
     world["timerBox"] = gameplay->TimerBox();
-    world["timeForBox"] = gameplay->TimeForBoxCurrent();
+    world["timeForBox"] = gameplay->TimeForBoxInForce();
   }
   if (field) {
     world["coinsPerSecond"] = field->CoinsPerSecond();
@@ -60,8 +60,8 @@ Json DumpOfflineEarningsRequests(const std::vector<std::string>& worldNames) {
 
 // The step whose tip is shown, or null.
 Json DumpTutorialTip() {
-  if (!TutorialController::HasInstance()) return nullptr;
-  const TutorialController* tutorial = TutorialController::instance();
+  const TutorialController* tutorial = TutorialController::TryInstance();
+  if (!tutorial) return nullptr;
   for (size_t i = 0; i < tutorial->_steps.size() && i < tutorial->_map.size(); ++i)
     if (tutorial->_steps[i] && tutorial->_steps[i]->activeInHierarchy()) return tutorial->_map[i];
   return nullptr;

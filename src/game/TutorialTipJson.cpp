@@ -4,8 +4,10 @@
 #include <string>
 
 #include "game/SceneJson.h"
+#include "game/SettingsReader.h"
 
-namespace scene_json {
+using scene_json::SettingsReader;
+
 namespace {
 
 HandAnim HandAnimOf(const std::string& name) {
@@ -15,29 +17,18 @@ HandAnim HandAnimOf(const std::string& name) {
   throw std::invalid_argument("a hand gesture is idle, click or swipe, not " + name);
 }
 
-TutorialTip TipOf(const Json& value) {
-  TutorialTip tip;
-  tip.step = value.at("step");
-  tip.text = value.at("text");
-  tip.nextButton = ValueOr<std::string>(value, "next", "");
-  tip.target = ValueOr<std::string>(value, "target", "");
-  if (value.contains("anchor")) tip.anchor = Vec2Of(value["anchor"]);
-  if (value.contains("offset")) tip.offset = Vec2Of(value["offset"]);
-  if (value.contains("hand")) {
-    const Json& hand = value["hand"];
-    tip.hand = TutorialTip::Hand{HandAnimOf(hand.at("gesture")),
-                                 hand.contains("at") ? Vec2Of(hand["at"]) : engine::Vec2{}};
-  }
-  tip.hideAfter = ValueOr<float>(value, "hideAfter", 0);
-  return tip;
-}
-
 }  // namespace
 
-std::vector<TutorialTip> TutorialTipsOf(const nlohmann::json& tips) {
-  std::vector<TutorialTip> out;
-  for (const Json& tip : tips) out.push_back(TipOf(tip));
-  return out;
+void from_json(const nlohmann::json& value, TutorialTip::Hand& hand) {
+  std::string gesture;
+  SettingsReader read(value);
+  read.Required("gesture", gesture)("at", hand.at).Done();
+  hand.anim = HandAnimOf(gesture);
 }
 
-}  // namespace scene_json
+void from_json(const nlohmann::json& value, TutorialTip& tip) {
+  SettingsReader read(value);
+  read.Required("step", tip.step).Required("text", tip.text);
+  read("next", tip.nextButton)("target", tip.target)("anchor", tip.anchor)("offset", tip.offset);
+  read("hand", tip.hand)("hideAfter", tip.hideAfter).Done();
+}

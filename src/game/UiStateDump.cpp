@@ -24,8 +24,8 @@ bool IsShown(const engine::Ref<engine::GameObject>& object) {
 
 nlohmann::ordered_json DumpPopups() {
   Json names = Json::array();
-  if (PopupController::HasInstance())
-    for (const UIPopup* popup : PopupController::instance()->OpenPopups())
+  if (const PopupController* popups = PopupController::TryInstance())
+    for (const UIPopup* popup : popups->OpenPopups())
       names.push_back(engine::TypeName(typeid(*popup)));
   return names;
 }

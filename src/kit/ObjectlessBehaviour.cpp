@@ -5,19 +5,17 @@
 void ObjectlessBehaviour::Init() {
   if (_subscribed) return;
   _subscribed = true;
-  _start = BehaviourEvents::OnStartEvent.Subscribe([this] { OnStart(); });
-  _update = BehaviourEvents::OnUpdateEvent.Subscribe([this] { OnUpdate(); });
-  _focus = BehaviourEvents::OnAppFocusEvent.Subscribe([this](bool f) { OnFocus(f); });
-  _pause = BehaviourEvents::OnAppPauseEvent.Subscribe([this](bool p) { OnPause(p); });
-  _quit = BehaviourEvents::OnAppQuitEvent.Subscribe([this] { OnQuit(); });
+  _subscriptions = {
+      BehaviourEvents::OnStartEvent.Listen([this] { OnStart(); }),
+      BehaviourEvents::OnUpdateEvent.Listen([this] { OnUpdate(); }),
+      BehaviourEvents::OnAppFocusEvent.Listen([this](bool f) { OnFocus(f); }),
+      BehaviourEvents::OnAppPauseEvent.Listen([this](bool p) { OnPause(p); }),
+      BehaviourEvents::OnAppQuitEvent.Listen([this] { OnQuit(); }),
+  };
 }
 
 void ObjectlessBehaviour::Dispose() {
   if (!_subscribed) return;
   _subscribed = false;
-  BehaviourEvents::OnStartEvent.Unsubscribe(_start);
-  BehaviourEvents::OnUpdateEvent.Unsubscribe(_update);
-  BehaviourEvents::OnAppFocusEvent.Unsubscribe(_focus);
-  BehaviourEvents::OnAppPauseEvent.Unsubscribe(_pause);
-  BehaviourEvents::OnAppQuitEvent.Unsubscribe(_quit);
+  for (engine::Subscription& subscription : _subscriptions) subscription.Reset();
 }

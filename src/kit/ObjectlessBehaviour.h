@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/engine/Event.h"
 
 // A plain object that receives the life-cycle calls of BehaviourEvents as virtual operations
@@ -7,7 +9,7 @@
 class ObjectlessBehaviour {
  public:
   ObjectlessBehaviour() { Init(); }
-  virtual ~ObjectlessBehaviour() { Dispose(); }
+  virtual ~ObjectlessBehaviour() = default;
   ObjectlessBehaviour(const ObjectlessBehaviour&) = delete;
   ObjectlessBehaviour& operator=(const ObjectlessBehaviour&) = delete;
 
@@ -23,5 +25,5 @@ class ObjectlessBehaviour {
 
  private:
   bool _subscribed = false;
-  engine::EventToken _start = 0, _update = 0, _focus = 0, _pause = 0, _quit = 0;
+  std::array<engine::Subscription, 5> _subscriptions;
 };

@@ -16,6 +16,9 @@ class SingletonBase : public engine::Component {
     if (!_instance) InitInstance();
     return _instance.get();
   }
+  // The living instance or null; never finds or creates one. For readers that must leave the
+  // scene as it is (the state dump, automation).
+  static T* TryInstance() { return _instance.get(); }
   // True while an instance lives; never creates one.
   static bool HasInstance() { return static_cast<bool>(_instance); }
 

@@ -20,24 +20,10 @@ using engine::SpriteShape;
 using engine::TextAnchor;
 using Layout = UiFactory::Layout;
 
-namespace {
-
-constexpr Color kBar{0.07f, 0.09f, 0.15f, 0.88f};
-constexpr Color kTrack{0.16f, 0.19f, 0.28f, 1};
-constexpr Color kGreen{0.35f, 0.85f, 0.45f, 1};
-constexpr Color kMenu{0.25f, 0.32f, 0.48f, 1};
-constexpr Color kShop{0.2f, 0.55f, 0.85f, 1};
-constexpr Color kCrate{0.72f, 0.5f, 0.28f, 1};
-constexpr Color kBadge{0.9f, 0.2f, 0.2f, 1};
-constexpr Color kWarning{1, 0.42f, 0.36f, 1};
-// Sorting order of the trail: above items and crates.
-constexpr int kTrailOrder = 60;
-
-}  // namespace
-
 UIController* HudBuilder::Build(engine::GameObject& worldRoot) {
   engine::GameObject* canvas = _ui.Canvas("HUD", 0, &worldRoot);
   auto* hud = canvas->AddComponent<UIController>();
+  static_cast<UIControllerSettings&>(*hud) = _settings.controller;
   BuildTopBar(canvas, *hud);
   BuildBottomBar(canvas, *hud);
   return hud;
@@ -45,19 +31,19 @@ UIController* HudBuilder::Build(engine::GameObject& worldRoot) {
 
 void HudBuilder::BuildTopBar(engine::GameObject* canvas, UIController& hud) {
   engine::GameObject* bar =
-      _ui.Image("TopBar", canvas, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTopBarHeight}},
-                UiFactory::Shape(SpriteShape::Rect, kBar))
+      _ui.Image("TopBar", canvas, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, _settings.topBarHeight}},
+                UiFactory::Shape(SpriteShape::Rect, _settings.bar))
           ->gameObject();
   BuildCoins(bar, hud);
   BuildLevel(bar, hud);
   hud._boosterButton =
       _ui.Button("Booster", bar, UiFactory::At({1, 0.5f}, {-40, 0}, {220, 100}),
-                 UiFactory::Shape(SpriteShape::RoundedRect, kGreen), "x2 Boost", 36);
+                 UiFactory::Shape(SpriteShape::RoundedRect, _settings.green), "x2 Boost", 36);
 }
 
 void HudBuilder::BuildCoins(engine::GameObject* bar, UIController& hud) {
   _ui.Image("CoinIcon", bar, UiFactory::At({0, 0.5f}, {40, 18}, {70, 70}),
-            UiFactory::Shape(SpriteShape::Circle, ui_palette::kGold))
+            UiFactory::Shape(SpriteShape::Circle, _palette.gold))
       ->raycastTarget = false;
   hud._earnedCoinsText = _ui.Label("Coins", bar, UiFactory::At({0, 0.5f}, {125, 18}, {420, 70}), "",
                                    60, TextAnchor::MiddleLeft);
@@ -71,21 +57,21 @@ void HudBuilder::BuildCoins(engine::GameObject* bar, UIController& hud) {
 
 void HudBuilder::BuildLevel(engine::GameObject* bar, UIController& hud) {
   engine::Image* star = _ui.Image("Star", bar, UiFactory::At({0.5f, 0.5f}, {-420, 0}, {130, 130}),
-                                  UiFactory::Shape(SpriteShape::Star, ui_palette::kGold));
+                                  UiFactory::Shape(SpriteShape::Star, _palette.gold));
   star->raycastTarget = false;
   auto* pulse = star->gameObject()->AddComponent<engine::Animator>();
-  pulse->AddClip({.name = UIController::kStarTrigger, .duration = 0.35f, .scaleFrom = 1.4f});
+  pulse->AddClip(_settings.starPulse);
   hud._star = pulse;
   hud._levelText = _ui.Label("Level", star->gameObject(), UiFactory::Fill(), "", 44);
-  hud._levelText->color = ui_palette::kDarkText;
+  hud._levelText->color = _palette.darkText;
 
   auto* slider = _ui.Rect("Experience", bar, UiFactory::At({0.5f, 0.5f}, {0, 0}, {700, 46}))
                      ->gameObject()
                      ->AddComponent<engine::Slider>();
   _ui.Image("Background", slider->gameObject(), UiFactory::Fill(),
-            UiFactory::Shape(SpriteShape::RoundedRect, kTrack));
+            UiFactory::Shape(SpriteShape::RoundedRect, _settings.track));
   _ui.Image(slider->fillPath, slider->gameObject(), {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}},
-            UiFactory::Shape(SpriteShape::RoundedRect, kGreen))
+            UiFactory::Shape(SpriteShape::RoundedRect, _settings.green))
       ->raycastTarget = false;
   hud._experienceSlider = slider;
   hud._experienceText =
@@ -94,8 +80,9 @@ void HudBuilder::BuildLevel(engine::GameObject* bar, UIController& hud) {
 
 void HudBuilder::BuildBottomBar(engine::GameObject* canvas, UIController& hud) {
   engine::GameObject* bar =
-      _ui.Image("BottomBar", canvas, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBottomBarHeight}},
-                UiFactory::Shape(SpriteShape::Rect, kBar))
+      _ui.Image("BottomBar", canvas,
+                {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, _settings.bottomBarHeight}},
+                UiFactory::Shape(SpriteShape::Rect, _settings.bar))
           ->gameObject();
   MenuButton(bar, ButtonType::Settings, {{0, 0}, {0, 0}, {0, 0}, {30, 30}, {150, 150}}, "Settings",
              30);
@@ -106,7 +93,7 @@ void HudBuilder::BuildBottomBar(engine::GameObject* canvas, UIController& hud) {
   engine::Text* full =
       _ui.Label("FullLabel", bar, {{0.5f, 0}, {0.5f, 0}, {1, 0.5f}, {-150, 105}, {360, 60}},
                 "Field is full!", 40, TextAnchor::MiddleRight);
-  full->color = kWarning;
+  full->color = _settings.warning;
   full->gameObject()->SetActive(false);
   hud._objBoxFullText = full->gameObject();
   BuildCrateButton(bar, hud);
@@ -115,7 +102,7 @@ void HudBuilder::BuildBottomBar(engine::GameObject* canvas, UIController& hud) {
 
 void HudBuilder::MenuButton(engine::GameObject* bar, ButtonType type, const Layout& layout,
                             const char* caption, float fontSize) {
-  const Color color = type == ButtonType::Shop ? kShop : kMenu;
+  const Color color = type == ButtonType::Shop ? _settings.shop : _settings.menu;
   engine::Button* button =
       _ui.Button(ButtonTypeName(type) + "Button", bar, layout,
                  UiFactory::Shape(SpriteShape::RoundedRect, color), caption, fontSize);
@@ -124,7 +111,7 @@ void HudBuilder::MenuButton(engine::GameObject* bar, ButtonType type, const Layo
   if (type == ButtonType::Settings) return;
   engine::Image* badge =
       _ui.Image("NewItem", button->gameObject(), UiFactory::At({1, 1}, {10, 10}, {48, 48}),
-                UiFactory::Shape(SpriteShape::Circle, kBadge));
+                UiFactory::Shape(SpriteShape::Circle, _settings.badge));
   badge->raycastTarget = false;
   _ui.Label("Mark", badge->gameObject(), UiFactory::Fill(), "!", 36);
   badge->gameObject()->SetActive(false);
@@ -134,17 +121,18 @@ void HudBuilder::MenuButton(engine::GameObject* bar, ButtonType type, const Layo
 void HudBuilder::BuildCrateButton(engine::GameObject* bar, UIController& hud) {
   engine::Button* crate =
       _ui.Button("CrateButton", bar, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {240, 170}},
-                 UiFactory::Shape(SpriteShape::RoundedRect, kCrate), "", 0);
+                 UiFactory::Shape(SpriteShape::RoundedRect, _settings.crate), "", 0);
   engine::GameObject* object = crate->gameObject();
   object->AddComponent<ClickBoxPanel>();
   _ui.Label("Title", object, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {0, 44}}, "CRATE", 34);
   hud._textBoxCounter =
       _ui.Label("Counter", object, UiFactory::At({0.5f, 0.5f}, {0, 4}, {200, 70}), "", 56);
   const Layout progress{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 16}, {200, 28}};
-  _ui.Image("Progress", object, progress, UiFactory::Shape(SpriteShape::RoundedRect, kTrack))
+  _ui.Image("Progress", object, progress,
+            UiFactory::Shape(SpriteShape::RoundedRect, _settings.track))
       ->raycastTarget = false;
-  engine::Image* fill =
-      _ui.Image("Fill", object, progress, UiFactory::Shape(SpriteShape::RoundedRect, kGreen));
+  engine::Image* fill = _ui.Image("Fill", object, progress,
+                                  UiFactory::Shape(SpriteShape::RoundedRect, _settings.green));
   fill->fillMethod = engine::FillMethod::Horizontal;
   fill->SetFillAmount(0);
   fill->raycastTarget = false;
@@ -156,12 +144,11 @@ void HudBuilder::BuildCrateButton(engine::GameObject* bar, UIController& hud) {
 }
 
 void HudBuilder::BuildHand(engine::GameObject* bar, UIController& hud) {
-  engine::Image* hand = _ui.Image(
-      "HintHand", bar, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {125, 175}, {96, 96}},
-      UiFactory::Shape(SpriteShape::Circle,
-                       {ui_palette::kGold.r, ui_palette::kGold.g, ui_palette::kGold.b, 0.9f}));
+  engine::Image* hand =
+      _ui.Image("HintHand", bar, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {125, 175}, {96, 96}},
+                UiFactory::Shape(SpriteShape::Circle, _palette.hand));
   hand->raycastTarget = false;
-  _ui.Label("Tap", hand->gameObject(), UiFactory::Fill(), "TAP", 30)->color = ui_palette::kDarkText;
+  _ui.Label("Tap", hand->gameObject(), UiFactory::Fill(), "TAP", 30)->color = _palette.darkText;
   hand->gameObject()->SetActive(false);
   hud._handObj = hand->gameObject();
 }
@@ -169,12 +156,13 @@ void HudBuilder::BuildHand(engine::GameObject* bar, UIController& hud) {
 engine::GameObject* HudBuilder::ExpTrailTemplate() {
   engine::GameObject* trail = _engine.CreateTemplate("ExpTrail");
   auto* glow = trail->AddComponent<engine::SpriteRenderer>();
-  glow->sprite = {"exp_trail", SpriteShape::Star, ui_palette::kGold};
-  glow->size = {0.45f, 0.45f};
-  glow->sortingOrder = kTrailOrder;
+  glow->sprite = {"exp_trail", SpriteShape::Star, _palette.gold};
+  const ExpTrailSettings& look = _settings.expTrail;
+  glow->size = {look.size, look.size};
+  glow->sortingOrder = look.sortingOrder;
   auto* particles =
       _engine.CreateGameObject("Particles", trail)->AddComponent<engine::ParticleSystem>();
   particles->loop = true;
-  trail->AddComponent<ExpTrailEffect>();
+  static_cast<ExpTrailEffectSettings&>(*trail->AddComponent<ExpTrailEffect>()) = look.effect;
   return trail;
 }

@@ -1,14 +1,47 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/engine/Engine.h"
+#include "platform/render/AnimationClip.h"
 #include "ui/ButtonType.h"
+#include "ui/ExpTrailEffect.h"
+#include "ui/UIController.h"
 #include "ui/UiFactory.h"
+#include "ui/UiPalette.h"
 
 namespace engine {
 class GameObject;
 }
 
-class UIController;
+// The experience trail's template: its flight, its picture's size (world units) and its
+// sorting order, above items and crates.
+struct ExpTrailSettings {
+  ExpTrailEffectSettings effect;
+  float size = 0.45f;
+  int sortingOrder = 60;
+};
+
+// The look of a world's HUD: the bars' heights (canvas units), the colours, the level star's
+// pulse, the experience trail, and what the HUD's controller is set to.
+struct HudSettings {
+  UIControllerSettings controller;
+  float topBarHeight = 150;
+  float bottomBarHeight = 210;
+  engine::Color bar{0.07f, 0.09f, 0.15f, 0.88f};
+  engine::Color track{0.16f, 0.19f, 0.28f, 1};
+  // The booster button and the progress fills.
+  engine::Color green{0.35f, 0.85f, 0.45f, 1};
+  engine::Color menu{0.25f, 0.32f, 0.48f, 1};
+  engine::Color shop{0.2f, 0.55f, 0.85f, 1};
+  engine::Color badge{0.9f, 0.2f, 0.2f, 1};
+  engine::Color warning{1, 0.42f, 0.36f, 1};
+  // The crate button: the timer crate's colour, which the scene gives from its crates.
+  engine::Color crate{0.72f, 0.5f, 0.28f, 1};
+  engine::AnimationClip starPulse{
+      .name = UIController::kStarTrigger, .duration = 0.35f, .scaleFrom = 1.4f};
+  ExpTrailSettings expTrail;
+};
 
 // Builds a world's heads-up display in code, laid out for any window from 800x600 to 1920x1080
 // (the canvas is never smaller than 1920x1080 units): a top bar with coins, coins per second,
@@ -17,11 +50,8 @@ class UIController;
 // between the two bars.
 class HudBuilder {
  public:
-  // Canvas units the bars take at the top and bottom of the screen.
-  static constexpr float kTopBarHeight = 150;
-  static constexpr float kBottomBarHeight = 210;
-
-  explicit HudBuilder(engine::Engine& engine) : _engine(engine), _ui(engine) {}
+  explicit HudBuilder(engine::Engine& engine, HudSettings settings = {}, UiPalette palette = {})
+      : _engine(engine), _ui(engine), _settings(std::move(settings)), _palette(palette) {}
 
   // The HUD of the world whose root is `worldRoot`, as its child "HUD".
   UIController* Build(engine::GameObject& worldRoot);
@@ -40,4 +70,6 @@ class HudBuilder {
 
   engine::Engine& _engine;
   UiFactory _ui;
+  HudSettings _settings;
+  UiPalette _palette;
 };

@@ -5,7 +5,7 @@
 #include "core/ComingSoonPanel.h"
 #include "core/InputController.h"
 #include "core/World.h"
-#include "features/ButtonWorld.h"
+#include "features/worlds/ButtonWorld.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
@@ -16,21 +16,12 @@
 #include "platform/ui/UIEventSystem.h"
 #include "ui/UIMainController.h"
 
-using engine::Color;
 using engine::SpriteShape;
-
-namespace {
-
-constexpr Color kWorldButton{0.4f, 0.3f, 0.62f, 1};
-constexpr Color kCurtain{0.05f, 0.06f, 0.1f, 0.92f};
-constexpr float kButtonGap = 20;
-
-}  // namespace
 
 UIMainController* MainUiBuilder::Build(std::vector<WorldButtonObj> buttons,
                                        const std::vector<std::string>& worldNames) {
   BuildEventSystem();
-  engine::GameObject* canvas = _ui.Canvas("MainUI", kSortingOrder);
+  engine::GameObject* canvas = _ui.Canvas("MainUI", _settings.sortingOrder);
   canvas->SetActive(false);
   auto* controller = canvas->AddComponent<UIMainController>();
   BuildWorldButtons(canvas, buttons);
@@ -47,17 +38,19 @@ void MainUiBuilder::BuildEventSystem() {
 
 void MainUiBuilder::BuildWorldButtons(engine::GameObject* canvas,
                                       std::vector<WorldButtonObj>& buttons) {
-  const float height = static_cast<float>(buttons.size()) * (kButtonHeight + kButtonGap);
+  const float height =
+      static_cast<float>(buttons.size()) * (_settings.buttonHeight + _settings.buttonGap);
   engine::GameObject* column =
-      _ui.Rect("WorldButtons", canvas, UiFactory::At({1, 0.5f}, {-15, 0}, {kButtonWidth, height}))
+      _ui.Rect("WorldButtons", canvas,
+               UiFactory::At({1, 0.5f}, {-15, 0}, {_settings.buttonWidth, height}))
           ->gameObject();
   for (size_t i = 0; i < buttons.size(); ++i) {
     WorldButtonObj& entry = buttons[i];
-    const float y = -static_cast<float>(i) * (kButtonHeight + kButtonGap);
-    engine::Button* button =
-        _ui.Button("WorldButton_" + entry.worldName, column,
-                   {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, y}, {kButtonWidth, kButtonHeight}},
-                   UiFactory::Shape(SpriteShape::RoundedRect, kWorldButton), entry.worldName, 40);
+    const float y = -static_cast<float>(i) * (_settings.buttonHeight + _settings.buttonGap);
+    engine::Button* button = _ui.Button(
+        "WorldButton_" + entry.worldName, column,
+        {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, y}, {_settings.buttonWidth, _settings.buttonHeight}},
+        UiFactory::Shape(SpriteShape::RoundedRect, _settings.worldButton), entry.worldName, 40);
     engine::GameObject* object = button->gameObject();
     object->AddComponent<engine::Animator>();
     object->AddComponent<ButtonWorld>()->_world = World::GetInstance(entry.worldName);
@@ -69,7 +62,7 @@ void MainUiBuilder::BuildWorldButtons(engine::GameObject* canvas,
 ComingSoonPanel* MainUiBuilder::BuildComingSoon(engine::GameObject* canvas,
                                                 const std::vector<std::string>& worldNames) {
   engine::Image* curtain = _ui.Image("ComingSoon", canvas, UiFactory::Fill(),
-                                     UiFactory::Shape(SpriteShape::Rect, kCurtain));
+                                     UiFactory::Shape(SpriteShape::Rect, _settings.curtain));
   engine::GameObject* object = curtain->gameObject();
   object->SetActive(false);
   object->AddComponent<engine::CanvasGroup>();

@@ -5,6 +5,7 @@
 
 #include "core/WorldButtonObj.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
 #include "ui/UiFactory.h"
 
 namespace engine {
@@ -14,17 +15,25 @@ class GameObject;
 class ComingSoonPanel;
 class UIMainController;
 
+// The look of the interface around the worlds: the canvas's sorting order, a world button's size
+// and the gap between two (canvas units), and the colours of the buttons and of the coming-soon
+// curtain.
+struct MainUiSettings {
+  int sortingOrder = 10;
+  float buttonWidth = 200;
+  float buttonHeight = 150;
+  float buttonGap = 20;
+  engine::Color worldButton{0.4f, 0.3f, 0.62f, 1};
+  engine::Color curtain{0.05f, 0.06f, 0.1f, 0.92f};
+};
+
 // Builds the interface around the worlds: the UI event system (and the hook that keeps a tap on
 // the interface from reaching the field), the world buttons in a column at the right edge of
 // the screen, and the coming-soon panel of locked worlds.
 class MainUiBuilder {
  public:
-  static constexpr int kSortingOrder = 10;
-  // Canvas units of a world button.
-  static constexpr float kButtonWidth = 200;
-  static constexpr float kButtonHeight = 150;
-
-  explicit MainUiBuilder(engine::Engine& engine) : _engine(engine), _ui(engine) {}
+  explicit MainUiBuilder(engine::Engine& engine, MainUiSettings settings = {})
+      : _engine(engine), _ui(engine), _settings(settings) {}
 
   // `buttons` name each button's world and the level that shows it; their objects are made here.
   UIMainController* Build(std::vector<WorldButtonObj> buttons,
@@ -38,4 +47,5 @@ class MainUiBuilder {
 
   engine::Engine& _engine;
   UiFactory _ui;
+  MainUiSettings _settings;
 };

@@ -9,18 +9,8 @@
 #include "ui/LevelUpPopup.h"
 #include "ui/NewItemUnlockedPopup.h"
 #include "ui/NotEnoughPopup.h"
-#include "ui/UiPalette.h"
 
-using engine::Color;
 using engine::SpriteShape;
-
-namespace {
-
-constexpr Color kDim{0, 0, 0, 0.6f};
-constexpr Color kPanel{0.16f, 0.2f, 0.31f, 1};
-constexpr Color kClose{0.55f, 0.25f, 0.28f, 1};
-
-}  // namespace
 
 template <class Popup>
 void PopupsBuilder::BuildMessagePopup(engine::GameObject* canvas, const std::string& title,
@@ -33,7 +23,7 @@ void PopupsBuilder::BuildMessagePopup(engine::GameObject* canvas, const std::str
 }
 
 PopupController* PopupsBuilder::Build() {
-  engine::GameObject* canvas = _ui.Canvas("Popups", kSortingOrder);
+  engine::GameObject* canvas = _ui.Canvas("Popups", _settings.sortingOrder);
   canvas->SetActive(false);
   BuildNewItemPopup(canvas);
   BuildMessagePopup<NotEnoughPopup>(
@@ -49,15 +39,15 @@ PopupController* PopupsBuilder::Build() {
 engine::GameObject* PopupsBuilder::Frame(engine::GameObject* canvas, const std::string& name,
                                          const std::string& title) {
   engine::GameObject* popup =
-      _ui.Image(name, canvas, UiFactory::Fill(), UiFactory::Shape(SpriteShape::Rect, kDim))
+      _ui.Image(name, canvas, UiFactory::Fill(), UiFactory::Shape(SpriteShape::Rect, _settings.dim))
           ->gameObject();
   popup->SetActive(false);
   engine::GameObject* panel =
       _ui.Image("Panel", popup, UiFactory::At({0.5f, 0.5f}, {0, 0}, {1000, 640}),
-                UiFactory::Shape(SpriteShape::RoundedRect, kPanel))
+                UiFactory::Shape(SpriteShape::RoundedRect, _settings.panel))
           ->gameObject();
   _ui.Label("Title", panel, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-200, 90}}, title, 64)->color =
-      ui_palette::kGold;
+      _palette.gold;
   return panel;
 }
 
@@ -67,12 +57,12 @@ void PopupsBuilder::Message(engine::GameObject* panel, const std::string& text) 
 
 engine::Button* PopupsBuilder::CloseButton(engine::GameObject* panel) {
   return _ui.Button(kCloseName, panel, UiFactory::At({1, 1}, {-24, -24}, {90, 90}),
-                    UiFactory::Shape(SpriteShape::Circle, kClose), "X", 48);
+                    UiFactory::Shape(SpriteShape::Circle, _settings.close), "X", 48);
 }
 
 engine::Button* PopupsBuilder::OkButton(engine::GameObject* panel) {
   return _ui.Button(kOkName, panel, UiFactory::At({0.5f, 0}, {0, 40}, {320, 110}),
-                    UiFactory::Shape(SpriteShape::RoundedRect, ui_palette::kConfirm), "OK", 52);
+                    UiFactory::Shape(SpriteShape::RoundedRect, _palette.confirm), "OK", 52);
 }
 
 void PopupsBuilder::BuildNewItemPopup(engine::GameObject* canvas) {

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
 #include "ui/UiFactory.h"
+#include "ui/UiPalette.h"
 
 namespace engine {
 class Button;
@@ -12,16 +14,26 @@ class GameObject;
 
 class PopupController;
 
+// The look of the popups: the canvas's sorting order (above the HUD and the tutorial) and the
+// colours of the dimmed screen, the panel and the close button.
+struct PopupsSettings {
+  int sortingOrder = 100;
+  engine::Color dim{0, 0, 0, 0.6f};
+  engine::Color panel{0.16f, 0.2f, 0.31f, 1};
+  engine::Color close{0.55f, 0.25f, 0.28f, 1};
+};
+
 // Builds the popup registry and its popups in code, on a canvas above the HUD: each popup dims
 // the screen (catching every tap) and shows a centred panel with its title, its content and its
 // buttons, named "Close" and "Ok".
 class PopupsBuilder {
  public:
-  static constexpr int kSortingOrder = 100;
   static constexpr const char* kCloseName = "Close";
   static constexpr const char* kOkName = "Ok";
 
-  explicit PopupsBuilder(engine::Engine& engine) : _ui(engine) {}
+  explicit PopupsBuilder(engine::Engine& engine, PopupsSettings settings = {},
+                         UiPalette palette = {})
+      : _ui(engine), _settings(settings), _palette(palette) {}
 
   PopupController* Build();
 
@@ -39,4 +51,6 @@ class PopupsBuilder {
                          const std::string& message);
 
   UiFactory _ui;
+  PopupsSettings _settings;
+  UiPalette _palette;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/TutorialController.h"
-#include "features/TotorialElementSetPos.h"
-#include "features/TutorialHandleAnimationSet.h"
+#include "features/tutorial/TotorialElementSetPos.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialHandleAnimationSet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
@@ -13,18 +13,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/DisableByTimer.h"
-#include "ui/UiPalette.h"
 
-using engine::Color;
 using engine::SpriteShape;
 
 namespace {
-
-constexpr Color kDim{0, 0, 0, 0.5f};
-constexpr Color kPanel{0.1f, 0.13f, 0.22f, 0.92f};
-constexpr float kFontSize = 44;
-constexpr float kTipHeight = 110;
-constexpr float kPadding = 70;
 
 const char* HandCaption(HandAnim anim) {
   return anim == HandAnim::swipe ? "DRAG" : "TAP";
@@ -33,7 +25,7 @@ const char* HandCaption(HandAnim anim) {
 }  // namespace
 
 TutorialController* TutorialBuilder::Build(const std::vector<TutorialTip>& tips) {
-  engine::GameObject* canvas = _ui.Canvas("Tutorial", kSortingOrder);
+  engine::GameObject* canvas = _ui.Canvas("Tutorial", _settings.sortingOrder);
   auto* tutorial = canvas->AddComponent<TutorialController>();
   tutorial->_map.clear();
   tutorial->_steps.clear();
@@ -51,16 +43,16 @@ TutorialController* TutorialBuilder::Build(const std::vector<TutorialTip>& tips)
 engine::GameObject* TutorialBuilder::ModalTip(engine::GameObject* canvas, const TutorialTip& tip,
                                               TutorialController& tutorial) {
   engine::GameObject* veil = _ui.Image("Tip_" + std::to_string(tip.step), canvas, UiFactory::Fill(),
-                                       UiFactory::Shape(SpriteShape::Rect, kDim))
+                                       UiFactory::Shape(SpriteShape::Rect, _settings.dim))
                                  ->gameObject();
   engine::GameObject* panel =
       _ui.Image("Panel", veil, UiFactory::At(tip.anchor, tip.offset, {960, 330}),
-                UiFactory::Shape(SpriteShape::RoundedRect, kPanel))
+                UiFactory::Shape(SpriteShape::RoundedRect, _settings.panel))
           ->gameObject();
   _ui.Label("Text", panel, {{0, 0.4f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-80, -20}}, tip.text, 52);
-  engine::Button* next = _ui.Button(
-      kNextButtonName, panel, UiFactory::At({0.5f, 0}, {0, 40}, {300, 100}),
-      UiFactory::Shape(SpriteShape::RoundedRect, ui_palette::kConfirm), tip.nextButton, 48);
+  engine::Button* next =
+      _ui.Button(kNextButtonName, panel, UiFactory::At({0.5f, 0}, {0, 40}, {300, 100}),
+                 UiFactory::Shape(SpriteShape::RoundedRect, _palette.confirm), tip.nextButton, 48);
   engine::Ref<TutorialController> self(&tutorial);
   next->onClick.Subscribe([self] {
     if (self) self->NextStep();
@@ -70,17 +62,17 @@ engine::GameObject* TutorialBuilder::ModalTip(engine::GameObject* canvas, const 
 
 engine::GameObject* TutorialBuilder::PointingTip(engine::GameObject* canvas,
                                                  const TutorialTip& tip) {
-  const float width = std::max(
-      420.f,
-      engine::Text::kAdvancePerEm * kFontSize * static_cast<float>(tip.text.size()) + 2 * kPadding);
+  const float textWidth =
+      engine::Text::kAdvancePerEm * _settings.fontSize * static_cast<float>(tip.text.size());
+  const float width = std::max(_settings.minWidth, textWidth + 2 * _settings.padding);
   engine::Image* panel =
       _ui.Image("Tip_" + std::to_string(tip.step), canvas,
-                {tip.anchor, tip.anchor, {0.5f, 0}, tip.offset, {width, kTipHeight}},
-                UiFactory::Shape(SpriteShape::RoundedRect, kPanel));
+                {tip.anchor, tip.anchor, {0.5f, 0}, tip.offset, {width, _settings.tipHeight}},
+                UiFactory::Shape(SpriteShape::RoundedRect, _settings.panel));
   engine::GameObject* object = panel->gameObject();
   // Taps go through to the field and the HUD below.
   object->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-  _ui.Label("Text", object, UiFactory::Fill(), tip.text, kFontSize);
+  _ui.Label("Text", object, UiFactory::Fill(), tip.text, _settings.fontSize);
   if (!tip.target.empty()) {
     auto* setPos = object->AddComponent<TotorialElementSetPos>();
     setPos->_setToObject = tip.target;
@@ -91,13 +83,12 @@ engine::GameObject* TutorialBuilder::PointingTip(engine::GameObject* canvas,
 }
 
 void TutorialBuilder::BuildHand(engine::GameObject* tip, const TutorialTip::Hand& hand) {
-  engine::Image* image = _ui.Image(
-      "Hand", tip, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, hand.at, {96, 96}},
-      UiFactory::Shape(SpriteShape::Circle,
-                       {ui_palette::kGold.r, ui_palette::kGold.g, ui_palette::kGold.b, 0.9f}));
+  engine::Image* image =
+      _ui.Image("Hand", tip, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, hand.at, {96, 96}},
+                UiFactory::Shape(SpriteShape::Circle, _palette.hand));
   image->raycastTarget = false;
   _ui.Label("Gesture", image->gameObject(), UiFactory::Fill(), HandCaption(hand.anim), 30)->color =
-      ui_palette::kDarkText;
+      _palette.darkText;
   image->gameObject()->AddComponent<engine::Animator>();
   image->gameObject()->AddComponent<TutorialHandleAnimationSet>()->_anim = hand.anim;
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "features/HandAnim.h"
+#include "features/tutorial/HandAnim.h"
 #include "platform/engine/Math.h"
 
 // One tutorial tip as the scene describes it.

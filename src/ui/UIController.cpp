@@ -4,7 +4,7 @@
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/PopupController.h"
-#include "core/TutorialController.h"
+#include "features/tutorial/TutorialController.h"
 #include "persistence/Extensions.h"
 #include "persistence/SaveableDecimal.h"
 #include "platform/camera/Camera.h"
@@ -87,14 +87,12 @@ void UIController::Start() {
 
 void UIController::Subscribe() {
   engine::Ref<UIController> self(this);
-  _levelSource = gameplay();
-  if (_levelSource)
-    _levelToken = _levelSource->OnNewLevel.Subscribe([self] {
+  if (GameplayController* levels = gameplay())
+    _levelSubscription = levels->OnNewLevel.Listen([self] {
       if (self) self->OnLevelUp();
     });
-  _itemSource = gameFieldController();
-  if (_itemSource)
-    _itemToken = _itemSource->OnNewItemUnlocked.Subscribe([self] {
+  if (GameFieldController* items = gameFieldController())
+    _itemSubscription = items->OnNewItemUnlocked.Listen([self] {
       if (self) self->OnNewItemUnlocked();
     });
 }
@@ -157,11 +155,4 @@ GameplayController* UIController::gameplay() {
 Booster* UIController::boosterCps() {
   GameplayController* g = gameplay();
   return g ? g->GetBooster(BoosterType::CoinsPerSecond) : nullptr;
-}
-
-void UIController::OnDestroy() {
-  WorldControllerBase::OnDestroy();
-  if (IsQuitting()) return;
-  if (_levelSource) _levelSource->OnNewLevel.Unsubscribe(_levelToken);
-  if (_itemSource) _itemSource->OnNewItemUnlocked.Unsubscribe(_itemToken);
 }

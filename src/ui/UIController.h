@@ -17,11 +17,20 @@ class Booster;
 class GameFieldController;
 class GameplayController;
 
+// What the scene sets on a world's heads-up display.
+struct UIControllerSettings {
+  // Idle seconds before the hint hand shows.
+  float _handTime = 10;
+  // The coin labels' colour while the coins booster is active, and otherwise.
+  engine::Color _colorOnBoost{0.35f, 0.95f, 0.45f, 1};
+  engine::Color _colorNormal{1, 1, 1, 1};
+};
+
 // The heads-up display of one world: coins, coins per second, experience, level and the crate
 // timer, refreshed at fixed rates (crate timer and hint hand every kFastRefresh seconds, the rest
 // every kSlowRefresh), and the hint hand over the crate button after an idle while. It only reads
 // the world's state; it changes it only through the crate button.
-class UIController : public WorldControllerBase<UIController> {
+class UIController : public WorldControllerBase<UIController>, public UIControllerSettings {
  public:
   static constexpr float kFastRefresh = 0.05f;
   static constexpr float kSlowRefresh = 0.25f;
@@ -43,13 +52,9 @@ class UIController : public WorldControllerBase<UIController> {
   engine::Ref<engine::Animator> _star;
   std::string _textMaxExp = "MAX";
   engine::Ref<engine::GameObject> _handObj;
-  // Idle seconds before the hand shows.
-  float _handTime = 10;
   float _timerHand = 0;
   // Labels drawn in _colorOnBoost while the coins booster is active.
   std::vector<engine::Ref<engine::Text>> _textGreenOnBooster;
-  engine::Color _colorOnBoost{0.35f, 0.95f, 0.45f, 1};
-  engine::Color _colorNormal{1, 1, 1, 1};
   bool isStarted = false;
   float timer = 0;
   float timerFast = 0;
@@ -67,7 +72,6 @@ class UIController : public WorldControllerBase<UIController> {
   void OnEnable() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   // The world's gameplay controller, looked up at most once per frame.
@@ -81,8 +85,6 @@ class UIController : public WorldControllerBase<UIController> {
 
   engine::Ref<GameplayController> _gameplayControllerCache;
   bool _isGameplayControllerCached = false;
-  engine::Ref<GameplayController> _levelSource;
-  engine::Ref<GameFieldController> _itemSource;
-  engine::EventToken _levelToken = 0;
-  engine::EventToken _itemToken = 0;
+  engine::Subscription _levelSubscription;
+  engine::Subscription _itemSubscription;
 };

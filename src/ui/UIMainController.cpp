@@ -38,16 +38,9 @@ void UIMainController::Set() {
       engine::Log::Info("###NO GPC " + w->gameObject()->name);
       continue;
     }
-    engine::EventToken token = g->OnNewLevel.Subscribe([self] {
+    _levelSubscriptions.push_back(g->OnNewLevel.Listen([self] {
       if (self) self->SetButtons();
-    });
-    _levelTokens.emplace_back(g, token);
+    }));
   }
   SetButtons();
-}
-
-void UIMainController::OnDestroySingleton() {
-  for (auto& [gameplay, token] : _levelTokens)
-    if (gameplay) gameplay->OnNewLevel.Unsubscribe(token);
-  _levelTokens.clear();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/ComingSoonPanel.h"
@@ -32,13 +31,10 @@ class UIMainController : public SingletonMono<UIMainController> {
 
   void Start() override;
 
- protected:
-  void OnDestroySingleton() override;
-
  private:
   static bool IsReached(const WorldButtonObj& button);
   // Follows every world's new levels, then shows the buttons.
   void Set();
 
-  std::vector<std::pair<engine::Ref<GameplayController>, engine::EventToken>> _levelTokens;
+  std::vector<engine::Subscription> _levelSubscriptions;
 };

@@ -2,7 +2,7 @@
 
 #include "core/GameplayController.h"
 #include "core/PopupController.h"
-#include "core/ShopController.h"
+#include "features/shop/ShopController.h"
 #include "persistence/PlayerPrefsManager.h"
 #include "ui/UIController.h"
 
@@ -24,7 +24,7 @@ void UiButton::SetIsNewItemIndicte(bool value) {
 void UiButton::OnWorldSwitch(World* w) {
   _currentWorld = w;
   gameplayControllerCrnt = w ? w->gameplayController() : nullptr;
-  shopControllerCurrent = w ? w->shopController() : nullptr;
+  shopControllerCurrent = w ? w->GetController<ShopController>() : nullptr;
 }
 
 void UiButton::OnClick() {

@@ -9,7 +9,9 @@
 #include "core/GlobalBoosterController.h"
 #include "core/Place.h"
 #include "core/Tags.h"
-#include "core/TutorialController.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialDropRules.h"
+#include "game/wiring/ServicesRelay.h"
 #include "persistence/PrefsTest.h"
 #include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
@@ -25,6 +27,8 @@ using Feed = std::tuple<AchievementType, int, bool>;
 class GameplayControllerTest : public persistence_testing::PrefsTest {
  protected:
   GameplayControllerTest() {
+    TutorialDropRules::Install();
+    ServicesRelay::Wire();
     TutorialController::SetStep(15);
     BehaviourEvents::instance();
     world = engine.CreateGameObject("World1");

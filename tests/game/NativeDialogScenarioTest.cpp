@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "InProcessGame.h"
-#include "core/VideoMessages.h"
+#include "services/VideoMessages.h"
 
 namespace {
 

@@ -7,10 +7,12 @@
 #include "core/ItemsController.h"
 #include "core/Place.h"
 #include "core/PointerEventSystem.h"
-#include "core/ShopController.h"
 #include "core/SpriteSortingOrderSetter.h"
 #include "core/Tags.h"
-#include "core/TutorialController.h"
+#include "features/shop/ShopController.h"
+#include "features/tutorial/TutorialController.h"
+#include "features/tutorial/TutorialDropRules.h"
+#include "game/wiring/ServicesRelay.h"
 #include "kit/BehaviourEvents.h"
 #include "kit/PoolManager.h"
 #include "platform/camera/Camera.h"
@@ -35,6 +37,8 @@ void AddPicture(engine::GameObject& object, int order) {
 
 WorldFixture::WorldFixture() : store(engine::PrefsStore::OpenInMemory()) {
   engine::PrefsStore::SetCurrent(store.get());
+  TutorialDropRules::Install();
+  ServicesRelay::Wire();
   SetTutorialStep(15);
   BehaviourEvents::instance();
   BuildTemplates();

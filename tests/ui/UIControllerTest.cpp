@@ -28,7 +28,7 @@ TEST_F(UIControllerTest, LevelLabelCountsFromOneAndMaxLevelTextWinsAtTheNextSlow
 
 TEST_F(UIControllerTest, SiblingControllersFindTheWorldsHud) {
   StartWorld();
-  EXPECT_EQ(gameplay->uiController(), hud);
+  EXPECT_EQ(gameplay->GetController<UIController>(), hud);
   EXPECT_EQ(hud->gameplayController(), gameplay);
 }
 

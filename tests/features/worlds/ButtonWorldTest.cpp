@@ -1,4 +1,4 @@
-#include "features/ButtonWorld.h"
+#include "features/worlds/ButtonWorld.h"
 
 #include <gtest/gtest.h>
 

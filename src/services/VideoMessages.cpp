@@ -1,4 +1,4 @@
-#include "core/VideoMessages.h"
+#include "services/VideoMessages.h"
 
 #include "services/MobileNativePopupsController.h"
 

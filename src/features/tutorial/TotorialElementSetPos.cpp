@@ -1,4 +1,4 @@
-#include "features/TotorialElementSetPos.h"
+#include "features/tutorial/TotorialElementSetPos.h"
 
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "features/TotorialElementSetPos.h"
+#include "features/tutorial/TotorialElementSetPos.h"
 
 #include <gtest/gtest.h>
 

@@ -28,6 +28,5 @@ class ButtonWorld : public engine::Component {
   void OnDestroy() override;
 
  private:
-  engine::EventToken _worldToken = 0;
-  bool _isSubscribed = false;
+  engine::Subscription _worldEnabled;
 };

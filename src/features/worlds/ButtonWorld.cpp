@@ -1,4 +1,4 @@
-#include "features/ButtonWorld.h"
+#include "features/worlds/ButtonWorld.h"
 
 #include "core/World.h"
 #include "kit/Coroutines.h"
@@ -20,7 +20,7 @@ void ButtonWorld::OnWorldEnabled(World* w) {
 void ButtonWorld::Awake() {
   if (!_anim) _anim = GetComponent<engine::Animator>();
   engine::Ref<ButtonWorld> self(this);
-  _worldToken = World::onWorldEnabled.Subscribe([self](World* w) {
+  _worldEnabled = World::onWorldEnabled.Listen([self](World* w) {
     if (self) self->OnWorldEnabled(w);
   });
   engine::Button* button = GetComponent<engine::Button>();
@@ -29,7 +29,6 @@ void ButtonWorld::Awake() {
     button->onClick.Subscribe([self] {
       if (self) self->OnClick();
     });
-  _isSubscribed = true;
 }
 
 void ButtonWorld::OnEnable() {
@@ -42,6 +41,5 @@ void ButtonWorld::OnEnable() {
 }
 
 void ButtonWorld::OnDestroy() {
-  if (_isSubscribed) World::onWorldEnabled.Unsubscribe(_worldToken);
-  _isSubscribed = false;
+  _worldEnabled.Reset();
 }

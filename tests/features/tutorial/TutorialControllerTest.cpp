@@ -1,4 +1,4 @@
-#include "core/TutorialController.h"
+#include "features/tutorial/TutorialController.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "core/Place.h"
 #include "core/UIPopup.h"
 #include "core/World.h"
+#include "game/wiring/ServicesRelay.h"
 #include "persistence/SaveableDecimal.h"
 #include "support/ParamName.h"
 #include "support/WorldFixture.h"
@@ -29,6 +30,7 @@ class KindPopup : public UIPopup {
 class TutorialTest : public testing_support::WorldFixture {
  protected:
   TutorialTest() {
+    ServicesRelay::Wire();
     world->AddComponent<World>()->isActiveByDefault = true;
     engine::GameObject* object = engine.CreateGameObject("Tutorial");
     tutorial = object->AddComponent<TutorialController>();

@@ -1,4 +1,4 @@
-#include "core/TutorialController.h"
+#include "features/tutorial/TutorialController.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,7 +16,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "services/StatisticsSender.h"
 
 int TutorialController::Step() {
   const int step = PlayerPrefsManagerCached::GetInt(kStepKey, 0);
@@ -37,7 +36,8 @@ void TutorialController::SetStep(int step) {
 
 bool TutorialController::IsOfflinePopupAllowed() {
   const int step = Step();
-  return step >= 10 && step != 11 && step != 12 && step != 14;
+  return step >= TutorialStep::GameOpen && step != TutorialStep::ShopOpened &&
+         step != TutorialStep::CrateBought && step != TutorialStep::Autoplay;
 }
 
 bool TutorialController::IsPopupActive(PopupKind kind) {
@@ -90,7 +90,7 @@ void TutorialController::Start() {
     SetStep(resumed);
   }
   HideAll();
-  if (resumed == 0) NextStep();
+  if (resumed == TutorialStep::NotStarted) NextStep();
 }
 
 void TutorialController::Update() {
@@ -103,10 +103,10 @@ void TutorialController::Update() {
 void TutorialController::NextStep() {
   const int step = Step();
   if (step >= kStepFinished) return;
-  if (step == 1 || step == 3)
+  if (step == TutorialStep::Welcome || step == TutorialStep::FirstCrateOpened)
     if (GameFieldController* field = Field()) field->SpawnBoxRandom();
   SetStep(step + 1);
-  StatisticsSender::SubmitTutorialStepReached(step + 1);
+  onStepReached.Raise(step + 1);
   ShowTipMapped();
 }
 
@@ -125,26 +125,26 @@ void TutorialController::ShowTipMapped() {
 
 void TutorialController::Upd() {
   const int step = Step();
-  if (step < 2 || step > 14) return;
+  if (step < TutorialStep::FirstCrateLands || step > TutorialStep::Autoplay) return;
   if (IsStepDone(step)) NextStep();
 }
 
 bool TutorialController::IsStepDone(int step) {
   switch (step) {
-    case 2:
-    case 4:
+    case TutorialStep::FirstCrateLands:
+    case TutorialStep::SecondCrateLands:
       return CountBoxes() >= 1;
-    case 3:
+    case TutorialStep::FirstCrateOpened:
       return CountItems() >= 1;
-    case 5:
+    case TutorialStep::SecondCrateOpened:
       return CountItemsGrade(0) > 1;
-    case 6:
+    case TutorialStep::FirstMerge:
       return CountItemsGrade(1) >= 1;
-    case 7:
+    case TutorialStep::NewItemPopupOpens:
       return IsPopupActive(PopupKind::NewItemUnlocked);
-    case 8:
+    case TutorialStep::NewItemPopupCloses:
       return !IsPopupActive(PopupKind::NewItemUnlocked);
-    case 9:
+    case TutorialStep::CrateButtonTapped:
       if (!isBoxclickSub) SubscribeBoxClick();
       return false;
     default:
@@ -159,16 +159,14 @@ void TutorialController::SubscribeBoxClick() {
   GameplayController* gameplay = shown ? GameplayController::GetInstance(shown->world()) : nullptr;
   if (!gameplay) return;
   engine::Ref<TutorialController> self(this);
-  _boxClickSource = gameplay;
-  _boxClickToken = gameplay->OnBoxClicked.Subscribe([self] {
+  _boxClick = gameplay->OnBoxClicked.Listen([self] {
     if (self) self->OnBoxClick();
   });
   isBoxclickSub = true;
 }
 
 void TutorialController::UnsubscribeBoxClick() {
-  if (_boxClickSource) _boxClickSource->OnBoxClicked.Unsubscribe(_boxClickToken);
-  _boxClickSource = nullptr;
+  _boxClick.Reset();
   isBoxclickSub = false;
 }
 

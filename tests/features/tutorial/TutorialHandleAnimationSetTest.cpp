@@ -1,4 +1,4 @@
-#include "features/TutorialHandleAnimationSet.h"
+#include "features/tutorial/TutorialHandleAnimationSet.h"
 
 #include <gtest/gtest.h>
 

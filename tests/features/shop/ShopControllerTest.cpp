@@ -1,4 +1,4 @@
-#include "core/ShopController.h"
+#include "features/shop/ShopController.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,16 @@ TEST_F(ShopControllerTest, AWorldWithoutAFieldOffersNothing) {
   ShopController* lone = engine.CreateGameObject("World2")->AddComponent<ShopController>();
   EXPECT_EQ(lone->MaxAvailableGrade(), 0);
   EXPECT_FALSE(lone->IsRandomBoxesAvailable());
+}
+
+TEST_F(ShopControllerTest, AnswersTheCrateOfferOfItsWorldUntilItIsGone) {
+  field->SetMaxItemGradeMerged(9);
+  EXPECT_EQ(&CrateOffer::For("World1"), static_cast<const CrateOffer*>(shop));
+  EXPECT_EQ(CrateOffer::For("World1").MaxAvailableGrade(), 5);
+  engine.Destroy(shop->gameObject());
+  Frame();
+  EXPECT_EQ(CrateOffer::For("World1").MaxAvailableGrade(), 1);
+  EXPECT_FALSE(CrateOffer::For("World1").IsRandomBoxesAvailable());
 }
 
 }  // namespace

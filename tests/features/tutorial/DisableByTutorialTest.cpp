@@ -1,10 +1,10 @@
-#include "features/DisableByTutorial.h"
+#include "features/tutorial/DisableByTutorial.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "core/TutorialController.h"
+#include "features/tutorial/TutorialController.h"
 #include "persistence/PrefsTest.h"
 
 namespace {

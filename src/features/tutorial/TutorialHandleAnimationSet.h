@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/HandAnim.h"
+#include "features/tutorial/HandAnim.h"
 #include "platform/engine/Component.h"
 
 // Puts the tutorial hand on its object into its gesture each time the object is shown.

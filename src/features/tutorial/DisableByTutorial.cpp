@@ -1,6 +1,6 @@
-#include "features/DisableByTutorial.h"
+#include "features/tutorial/DisableByTutorial.h"
 
-#include "core/TutorialController.h"
+#include "features/tutorial/TutorialController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 

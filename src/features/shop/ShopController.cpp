@@ -1,4 +1,4 @@
-#include "core/ShopController.h"
+#include "features/shop/ShopController.h"
 
 #include <algorithm>
 
@@ -8,4 +8,9 @@ int ShopController::MaxAvailableGrade() const {
   const GameFieldController* field = gameFieldController();
   if (!field) return 0;
   return std::max(field->MaxItemGradeMerged() - _itemAvailableToBuyOffset, 0);
+}
+
+void ShopController::InstanceSet() {
+  WorldControllerBase::InstanceSet();
+  if (GetInstance(world()) == this) CrateOffer::Set(world(), this, this);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/PopupKind.h"
+#include "features/tutorial/TutorialStep.h"
 #include "kit/SingletonBase.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
@@ -14,21 +15,25 @@ class Place;
 
 // The first-run tutorial: a step counter kept in the preference store ("tutorial_step", 0 to
 // 15, 15 finished). Four times a second it checks whether the current step's condition is met on
-// the field of the world shown, advances, and shows the tip mapped to the new step. Other
-// features read the step to hold themselves back while it runs.
+// the field of the world shown, advances, and shows the tip mapped to the new step. Its drop
+// rules (TutorialDropRules) hold the field's crates back while it runs.
 class TutorialController : public SingletonMono<TutorialController> {
  public:
   static constexpr const char* kStepKey = "tutorial_step";
-  static constexpr int kStepFinished = 15;
-  // The highest step a save may hold: the last resume point, past the finished tutorial.
-  static constexpr int kStepStoredMax = 16;
+  static constexpr int kStepFinished = TutorialStep::Finished;
+  static constexpr int kStepStoredMax = TutorialStep::StoredMax;
   static constexpr float kCheckInterval = 0.25f;
 
   // Tip objects, in the order of _map: the tip of step _map[i] is _steps[i].
   std::vector<engine::Ref<engine::GameObject>> _steps;
-  std::vector<int> _map{1, 3, 5, 6, 9, 11, 12, 14, 15};
+  std::vector<int> _map{
+      TutorialStep::Welcome,     TutorialStep::FirstCrateOpened,  TutorialStep::SecondCrateOpened,
+      TutorialStep::FirstMerge,  TutorialStep::CrateButtonTapped, TutorialStep::ShopOpened,
+      TutorialStep::CrateBought, TutorialStep::Autoplay,          TutorialStep::Finished};
   // The steps a restart may resume at.
-  std::vector<int> _stepPoints{0, 9, 10, 13, 15, 16};
+  std::vector<int> _stepPoints{TutorialStep::NotStarted, TutorialStep::CrateButtonTapped,
+                               TutorialStep::GameOpen,   TutorialStep::ShopClosed,
+                               TutorialStep::Finished,   TutorialStep::StoredMax};
   // Waiting for a tap on the crate button (step 9).
   bool isBoxclickSub = false;
   float _timerUpdate = 0;
@@ -36,6 +41,8 @@ class TutorialController : public SingletonMono<TutorialController> {
   // The stored step. A stored value outside 0 to kStepStoredMax is kept aside under the key +
   // "_unreadable", with one line, and the tutorial starts over from 0.
   static int Step();
+  // Raised with each step reached by advancing.
+  static inline engine::Event<int> onStepReached;
   static void SetStep(int step);
   // The returning popup may show: from step 10 on, except at steps 11, 12 and 14.
   static bool IsOfflinePopupAllowed();
@@ -78,6 +85,5 @@ class TutorialController : public SingletonMono<TutorialController> {
   void SubscribeBoxClick();
   void UnsubscribeBoxClick();
 
-  engine::Ref<GameplayController> _boxClickSource;
-  engine::EventToken _boxClickToken = 0;
+  engine::Subscription _boxClick;
 };

@@ -1,0 +1,211 @@
+#include "game/SceneSettings.h"
+
+#include <iterator>
+
+#include "game/SceneJson.h"
+#include "game/SettingsReader.h"
+#include "game/TutorialTipJson.h"
+
+// The keys of each section, read over the section struct's defaults. Required() marks what the
+// scene cannot do without.
+
+using scene_json::Json;
+using scene_json::SettingsReader;
+
+void from_json(const Json& j, FieldAreaSettings& s) {
+  SettingsReader read(j);
+  read.Required("top", s.top).Required("bottom", s.bottom).Required("left", s.left);
+  read.Required("right", s.right).Required("rightNone", s.rightNone).Done();
+}
+
+void from_json(const Json& j, CameraSettings& s) {
+  SettingsReader read(j);
+  read("orthographicSize", s.orthographicSize)("background", s.background)("depth", s.depth);
+  read("transitionTime", s.controller.transitionTime).Required("fieldArea", s.fieldArea).Done();
+}
+
+void from_json(const Json& j, PlaceSettings& s) {
+  SettingsReader read(j);
+  read("size", s.size).Required("color", s.color).Required("highlightColor", s.highlightColor);
+  read.Required("boostedColor", s.boostedColor);
+  read("tileScale", s.tileScale)("overlayOrder", s.overlayOrder).Done();
+}
+
+void from_json(const Json& j, CoinsTextSettings& s) {
+  SettingsReader read(j);
+  read("speed", s.effect.speed)("time", s.effect.time)("slowDownAt", s.effect.slowDownAt);
+  read("fadeAt", s.effect.fadeAt)("height", s.height).Required("color", s.color);
+  read("sortingOrder", s.sortingOrder).Done();
+}
+
+void from_json(const Json& j, CpsFallSettings& s) {
+  SettingsReader read(j);
+  read("timeToFallCpsMinutes", s.item.timeToFallCpsMinutes).Required("indicator", s.indicator);
+  read("indicatorOffset", s.indicatorOffset)("indicatorSize", s.indicatorSize);
+  read("indicatorOrder", s.indicatorOrder).Done();
+}
+
+void from_json(const Json& j, ItemTemplateSettings& s) {
+  SettingsReader read(j);
+  read("size", s.size)("tickDelay", s.item.tickDelay).Required("particlesTime", s.particlesTime);
+  read("sortingOrder", s.sortingOrder)("tickSound", s.tickSound);
+  read("mergeClip", s.mergeClip)("tickClip", s.tickClip);
+  read.Required("coinsText", s.coinsText)("cpsFall", s.cpsFall).Done();
+}
+
+void from_json(const Json& j, DoublingSettings& s) {
+  SettingsReader read(j);
+  read("multiplier", s.modifier.effectMultiplier)("effectDelay", s.modifier._effectDelay);
+  read("speed", s.particles.speed)("postDelay", s.particles.postDelay);
+  read.Required("sparkColor", s.sparkColor)("sparkSize", s.sparkSize)("sparkOrder", s.sparkOrder);
+  read.Done();
+}
+
+void from_json(const Json& j, CrateLookSettings& s) {
+  SettingsReader read(j);
+  read.Required("shape", s.shape).Required("color", s.color)("label", s.label).Done();
+}
+
+void from_json(const Json& j, CrateTypesSettings& s) {
+  SettingsReader read(j);
+  s.looks.resize(std::size(kCrateTypes));
+  for (size_t i = 0; i < s.looks.size(); ++i)
+    read.Required(BoxView::TypeName(kCrateTypes[i]).c_str(), s.looks[i]);
+  read.Done();
+}
+
+void from_json(const Json& j, CrateSettings& s) {
+  SettingsReader read(j);
+  read("dropTime", s.box.dropTime)("dropHeight", s.box.dropHeight);
+  read("timeShake", s.box._timeShake)("dropCurve", s.box._curveDrop);
+  read("size", s.size).Required("particlesTime", s.particlesTime)("sortingOrder", s.sortingOrder);
+  read("spawnSound", s.spawnSound)("unpackSound", s.unpackSound)("shakeClip", s.shakeClip);
+  read.Required("types", s.types).Done();
+}
+
+void from_json(const Json& j, GameplaySettings& s) {
+  SettingsReader read(j);
+  read("timePerClick", s.timePerClick)("timeForBox", s.timeForBox)("maxLevel", s.maxLevel);
+  read.Done();
+}
+
+void from_json(const Json& j, LevelingSettings& s) {
+  SettingsReader read(j);
+  read.Required("requirements", s.requirements).Required("increasingBase", s.increasingBase);
+  read.Required("increasingAdd", s.increasingAdd).Required("increasingGrow", s.increasingGrow);
+  read.Done();
+}
+
+void from_json(const Json& j, GradeSettings& s) {
+  SettingsReader read(j);
+  read.Required("name", s.name)("nameSubset", s.nameSubset).Required("shape", s.shape);
+  read("color", s.color)("isOverridePrice", s.isOverridePrice)("cost", s.cost).Done();
+}
+
+void from_json(const Json& j, ItemsSettings& s) {
+  ItemsControllerSettings& controller = s.controller;
+  SettingsReader read(j);
+  read("subsets", controller.subsets)("pricesGrowMultiplier", controller.pricesGrowMultiplier);
+  read("cpsBase", controller.cpsBase)("cpsMultiplier", controller.cpsMultiplier);
+  read("cpsAddBase", controller.cpsAddBase)("cpsAddAddition", controller.cpsAddAddition);
+  read("firstCost", s.firstCost)("hueStart", s.hueStart).Required("grades", s.grades).Done();
+}
+
+void from_json(const Json& j, FieldSettings& s) {
+  SettingsReader read(j);
+  read.Required("spacing", s.aligner.spacing);
+  read("itemsHorizonatalMin", s.aligner.itemsHorizonatalMin);
+  read("itemsHorizonatalMax", s.aligner.itemsHorizonatalMax);
+  read("itemKind", s.itemKind)("defaultPlacesCount", s.defaultPlacesCount);
+  read("boxMysteryDropChance", s.boxMysteryDropChance)("mysteryCurve", s.mysteryCurve).Done();
+}
+
+void from_json(const Json& j, ShopSettings& s) {
+  SettingsReader read(j);
+  read("itemAvailableToBuyOffset", s.itemAvailableToBuyOffset).Done();
+}
+
+void from_json(const Json& j, UnlockSettings& s) {
+  SettingsReader read(j);
+  read.Required("dependentWorld", s.dependentWorld);
+  read.Required("availableFromLevel", s.availableFromLevel).Done();
+}
+
+void from_json(const Json& j, WorldSettings& s) {
+  SettingsReader read(j);
+  read.Required("name", s.name)("activeByDefault", s.activeByDefault)("locked", s.locked);
+  read("music", s.music)("unlock", s.unlock).Required("gameplay", s.gameplay);
+  read.Required("leveling", s.leveling).Required("items", s.items);
+  read.Required("field", s.field).Required("shop", s.shop).Done();
+}
+
+void from_json(const Json& j, TutorialSettings& s) {
+  SettingsReader read(j);
+  read.Required("tips", s.tips).Done();
+}
+
+void from_json(const Json& j, UiPalette& s) {
+  SettingsReader read(j);
+  read("gold", s.gold)("hand", s.hand)("confirm", s.confirm)("darkText", s.darkText).Done();
+}
+
+void from_json(const Json& j, ExpTrailSettings& s) {
+  SettingsReader read(j);
+  read("speed", s.effect._speed)("timeStay", s.effect._timeStay);
+  read("timeParticleWait", s.effect._timeParticleWait);
+  read("size", s.size)("sortingOrder", s.sortingOrder).Done();
+}
+
+void from_json(const Json& j, HudSettings& s) {
+  UIControllerSettings& controller = s.controller;
+  SettingsReader read(j);
+  read("handTime", controller._handTime)("colorOnBoost", controller._colorOnBoost);
+  read("colorNormal", controller._colorNormal);
+  read("topBarHeight", s.topBarHeight)("bottomBarHeight", s.bottomBarHeight);
+  read("bar", s.bar)("track", s.track)("green", s.green)("menu", s.menu)("shop", s.shop);
+  read("badge", s.badge)("warning", s.warning)("starPulse", s.starPulse);
+  read("expTrail", s.expTrail).Done();
+}
+
+void from_json(const Json& j, PopupsSettings& s) {
+  SettingsReader read(j);
+  read("sortingOrder", s.sortingOrder)("dim", s.dim)("panel", s.panel)("close", s.close).Done();
+}
+
+void from_json(const Json& j, TutorialTipsSettings& s) {
+  SettingsReader read(j);
+  read("sortingOrder", s.sortingOrder)("dim", s.dim)("panel", s.panel);
+  read("fontSize", s.fontSize)("tipHeight", s.tipHeight)("padding", s.padding);
+  read("minWidth", s.minWidth).Done();
+}
+
+void from_json(const Json& j, MainUiSettings& s) {
+  SettingsReader read(j);
+  read("sortingOrder", s.sortingOrder)("buttonWidth", s.buttonWidth);
+  read("buttonHeight", s.buttonHeight)("buttonGap", s.buttonGap);
+  read("worldButton", s.worldButton)("curtain", s.curtain).Done();
+}
+
+void from_json(const Json& j, UiSettings& s) {
+  SettingsReader read(j);
+  read("palette", s.palette)("hud", s.hud)("popups", s.popups)("tutorial", s.tutorial);
+  read("mainUi", s.mainUi).Done();
+}
+
+void from_json(const Json& j, SceneSettings& s) {
+  SettingsReader read(j);
+  read.Required("camera", s.camera).Required("place", s.place).Required("item", s.item);
+  read.Required("doubling", s.doubling).Required("crates", s.crates);
+  read.Required("mergeSounds", s.mergeSounds)("mergeSoundLength", s.mergeSoundLength);
+  read.Required("tutorial", s.tutorial).Required("worlds", s.worlds)("ui", s.ui).Done();
+}
+
+namespace scene_json {
+
+SceneSettings SceneSettingsOf(const Json& scene) {
+  SceneSettings settings;
+  from_json(scene, settings);
+  return settings;
+}
+
+}  // namespace scene_json

@@ -1,0 +1,229 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/BoxView.h"
+#include "core/CameraController.h"
+#include "core/GameFieldAligner.h"
+#include "core/Item.h"
+#include "core/ItemCpsFall.h"
+#include "core/ItemsController.h"
+#include "core/ModifierTopItemDoublingCps.h"
+#include "core/MovingParticleEffect.h"
+#include "core/TextFloatingEffect.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/AnimationCurve.h"
+#include "platform/engine/Math.h"
+#include "platform/render/AnimationClip.h"
+#include "platform/render/SpriteShape.h"
+#include "ui/HudBuilder.h"
+#include "ui/MainUiBuilder.h"
+#include "ui/PopupsBuilder.h"
+#include "ui/TutorialBuilder.h"
+#include "ui/TutorialTip.h"
+#include "ui/UiPalette.h"
+
+// The scene description (data/scene.json), section by section. Each section's struct holds its
+// defaults; a component's own settings struct sits inside the section that sets it. Sizes are in
+// world units, sorting orders are those of the sprite renderers, sounds are a clip name and length.
+
+// The crate types in the order of their templates; "types" has one look per type, by name.
+inline constexpr BoxView::BoxType kCrateTypes[] = {
+    BoxView::BoxType::Box,     BoxView::BoxType::BoxGift,          BoxView::BoxType::BoxMystery,
+    BoxView::BoxType::BoxShop, BoxView::BoxType::BoxRewardedVideo, BoxView::BoxType::BetterBox};
+
+// The screen area the field is framed in, as viewport fractions: "right" while the world buttons
+// show, "rightNone" without them.
+struct FieldAreaSettings {
+  float top = 0;
+  float bottom = 0;
+  float left = 0;
+  float right = 0;
+  float rightNone = 0;
+};
+
+struct CameraSettings {
+  CameraControllerSettings controller;
+  float orthographicSize = 6;
+  // The camera's own background colour when not given.
+  std::optional<engine::Color> background;
+  // The camera's distance in front of the scene (its z position).
+  float depth = -10;
+  FieldAreaSettings fieldArea;
+};
+
+struct PlaceSettings {
+  float size = 1.8f;
+  engine::Color color{};
+  engine::Color highlightColor{};
+  engine::Color boostedColor{};
+  // The tile's share of the place's size, and the sorting order of the tints drawn over it.
+  float tileScale = 0.94f;
+  int overlayOrder = 1;
+};
+
+struct CoinsTextSettings {
+  TextFloatingEffectSettings effect;
+  float height = 0.4f;
+  engine::Color color{};
+  int sortingOrder = 200;
+};
+
+struct CpsFallSettings {
+  ItemCpsFallSettings item;
+  // The indicator's colours from fresh to fallen.
+  std::vector<engine::Color> indicator;
+  // The indicator's distance from the item's middle towards its top right corner, and its size,
+  // both as shares of the item's size; its sorting order.
+  float indicatorOffset = 0.38f;
+  float indicatorSize = 0.22f;
+  int indicatorOrder = 11;
+};
+
+struct ItemTemplateSettings {
+  ItemSettings item;
+  float size = 1.45f;
+  float particlesTime = 0;
+  int sortingOrder = 10;
+  engine::AudioClip tickSound{"item_tick", 0.1f};
+  engine::AnimationClip mergeClip{.name = Item::ANIM_MERGE, .duration = 0.25f, .scaleFrom = 1.3f};
+  engine::AnimationClip tickClip{.name = Item::ANIM_TICK, .duration = 0.15f, .scaleFrom = 1.08f};
+  CoinsTextSettings coinsText;
+  // Needed by a world whose items are ItemCpsFall.
+  std::optional<CpsFallSettings> cpsFall;
+};
+
+struct DoublingSettings {
+  ModifierTopItemDoublingCpsSettings modifier;
+  MovingParticleEffectSettings particles;
+  engine::Color sparkColor{};
+  float sparkSize = 0.3f;
+  int sparkOrder = 150;
+};
+
+struct CrateLookSettings {
+  engine::SpriteShape shape = engine::SpriteShape::RoundedRect;
+  engine::Color color{};
+  std::string label;
+};
+
+// One look per crate type, in the order of kCrateTypes.
+struct CrateTypesSettings {
+  std::vector<CrateLookSettings> looks;
+};
+
+struct CrateSettings {
+  BoxViewSettings box;
+  float size = 1.5f;
+  float particlesTime = 0;
+  int sortingOrder = 20;
+  engine::AudioClip spawnSound{"crate_spawn", 0.3f};
+  engine::AudioClip unpackSound{"crate_unpack", 0.3f};
+  engine::AnimationClip shakeClip{
+      .name = BoxView::kShakeTrigger, .duration = 0.4f, .wobbleDegrees = 12};
+  CrateTypesSettings types;
+};
+
+// The sections of a world whose readers belong to the gameplay, field, shop and world classes:
+// their defaults are the ones those classes start with.
+struct GameplaySettings {
+  float timePerClick = 1;
+  float timeForBox = 10;
+  int maxLevel = 35;
+};
+
+struct LevelingSettings {
+  std::vector<int> requirements;
+  int increasingBase = 0;
+  int increasingAdd = 0;
+  int increasingGrow = 0;
+};
+
+struct GradeSettings {
+  std::string name;
+  std::string nameSubset;
+  engine::SpriteShape shape = engine::SpriteShape::Circle;
+  // Without a colour the grade gets one from the world's hue; without a cost, grade 0 costs the
+  // world's firstCost and the others derive theirs.
+  std::optional<engine::Color> color;
+  bool isOverridePrice = false;
+  std::optional<double> cost;
+};
+
+struct ItemsSettings {
+  ItemsControllerSettings controller;
+  double firstCost = 100;
+  float hueStart = 0;
+  std::vector<GradeSettings> grades;
+};
+
+struct FieldSettings {
+  GameFieldAlignerSettings aligner;
+  // "Item" or "ItemCpsFall".
+  std::string itemKind = "Item";
+  int defaultPlacesCount = 6;
+  float boxMysteryDropChance = 0.1f;
+  std::optional<engine::AnimationCurve> mysteryCurve;
+};
+
+struct ShopSettings {
+  int itemAvailableToBuyOffset = 4;
+};
+
+// When the world's button shows: from a level (counted from 0) of the dependent world.
+struct UnlockSettings {
+  std::string dependentWorld;
+  int availableFromLevel = 0;
+};
+
+struct WorldSettings {
+  std::string name;
+  bool activeByDefault = false;
+  bool locked = false;
+  std::string music;
+  // A world without one has no world button.
+  std::optional<UnlockSettings> unlock;
+  GameplaySettings gameplay;
+  LevelingSettings leveling;
+  ItemsSettings items;
+  FieldSettings field;
+  ShopSettings shop;
+};
+
+struct TutorialSettings {
+  std::vector<TutorialTip> tips;
+};
+
+// The look of the interface; every part of it may be left out.
+struct UiSettings {
+  UiPalette palette;
+  HudSettings hud;
+  PopupsSettings popups;
+  TutorialTipsSettings tutorial;
+  MainUiSettings mainUi;
+};
+
+struct SceneSettings {
+  CameraSettings camera;
+  PlaceSettings place;
+  ItemTemplateSettings item;
+  DoublingSettings doubling;
+  CrateSettings crates;
+  std::vector<std::string> mergeSounds;
+  float mergeSoundLength = 0.4f;
+  TutorialSettings tutorial;
+  std::vector<WorldSettings> worlds;
+  UiSettings ui;
+};
+
+namespace scene_json {
+
+// The whole description, every level checked: throws a SettingsError naming the key path of the
+// first value that cannot be used or of the first key no setting knows.
+SceneSettings SceneSettingsOf(const nlohmann::json& scene);
+
+}  // namespace scene_json
