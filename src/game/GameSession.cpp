@@ -80,8 +80,8 @@ void GameSession::GoToBackgroundAndQuit() {
 
 std::string GameSession::Run(const ScriptCommand& c) {
   Start();
-  const ScriptCommandSpec* spec = FindScriptCommand(c.name);
-  return spec ? spec->run(*this, c) : NotAvailable(c.name);
+  const ScriptCommandEntry* entry = FindScriptCommand(c.name);
+  return entry ? entry->run(*this, c) : NotAvailable(c.name);
 }
 
 Place* GameSession::PlaceOfShownWorld(int index, std::string* error) const {

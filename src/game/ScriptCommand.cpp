@@ -8,11 +8,11 @@ namespace {
 
 // Checks one command's name and words; returns an empty text when they are right.
 std::string Check(ScriptCommand& c) {
-  const ScriptCommandSpec* spec = FindScriptCommand(c.name);
-  if (!spec) return "unknown command '" + c.name + "'";
+  const ScriptCommandEntry* entry = FindScriptCommand(c.name);
+  if (!entry) return "unknown command '" + c.name + "'";
   std::string fault;
-  if (spec->parse(c, &fault)) return {};
-  return fault.empty() ? UsageError(*spec) : fault;
+  if (entry->parse(c, &fault)) return {};
+  return fault.empty() ? UsageError(*entry) : fault;
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ std::string RunScreenshot(GameSession& s, const ScriptCommand& c) {
   return s.TakeScreenshot(c.args[0]);
 }
 
-const ScriptCommandSpec kCommands[] = {
+const ScriptCommandEntry kCommands[] = {
     {"advance", "advance SECONDS [FPS]", "run frames (default 60 fps)", ParseAdvance, RunAdvance},
     {"tap", "tap place INDEX (0-based)", "tap the place (opens a crate) through the real input",
      ParseTap, RunTap},
@@ -177,28 +177,28 @@ const ScriptCommandSpec kCommands[] = {
 
 }  // namespace
 
-std::span<const ScriptCommandSpec> ScriptCommandTable() {
+std::span<const ScriptCommandEntry> ScriptCommandTable() {
   return kCommands;
 }
 
-const ScriptCommandSpec* FindScriptCommand(std::string_view name) {
+const ScriptCommandEntry* FindScriptCommand(std::string_view name) {
   auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
-                         [&](const ScriptCommandSpec& spec) { return spec.name == name; });
+                         [&](const ScriptCommandEntry& entry) { return entry.name == name; });
   return it == std::end(kCommands) ? nullptr : &*it;
 }
 
-std::string UsageError(const ScriptCommandSpec& spec) {
-  if (spec.usage == spec.name) return std::string(spec.name) + " takes no arguments";
-  return "usage: " + std::string(spec.usage);
+std::string UsageError(const ScriptCommandEntry& entry) {
+  if (entry.usage == entry.name) return std::string(entry.name) + " takes no arguments";
+  return "usage: " + std::string(entry.usage);
 }
 
 std::string ScriptCommandHelp() {
   size_t width = 0;
-  for (const auto& spec : kCommands) width = std::max(width, spec.usage.size());
+  for (const auto& entry : kCommands) width = std::max(width, entry.usage.size());
   std::string help = "Script commands (--script: one a line, # starts a comment):\n";
-  for (const auto& spec : kCommands) {
-    help += "  " + std::string(spec.usage) + std::string(width + 2 - spec.usage.size(), ' ');
-    help += std::string(spec.summary) + "\n";
+  for (const auto& entry : kCommands) {
+    help += "  " + std::string(entry.usage) + std::string(width + 2 - entry.usage.size(), ' ');
+    help += std::string(entry.summary) + "\n";
   }
   return help;
 }

@@ -9,7 +9,7 @@
 class GameSession;
 
 // One automation command: how a script line names and words it, and what it does to the game.
-struct ScriptCommandSpec {
+struct ScriptCommandEntry {
   std::string_view name;
   std::string_view usage;    // its words, as the usage error, --help and the README show them
   std::string_view summary;  // what it does, in one line
@@ -21,10 +21,10 @@ struct ScriptCommandSpec {
 };
 
 // Every command a script may use, in the order the documentation lists them.
-std::span<const ScriptCommandSpec> ScriptCommandTable();
+std::span<const ScriptCommandEntry> ScriptCommandTable();
 // The command of that name, or null.
-const ScriptCommandSpec* FindScriptCommand(std::string_view name);
+const ScriptCommandEntry* FindScriptCommand(std::string_view name);
 // What a line whose words do not fit the command's usage is told.
-std::string UsageError(const ScriptCommandSpec& spec);
+std::string UsageError(const ScriptCommandEntry& entry);
 // The commands for --help: a heading, then one line each with the usage and the summary.
 std::string ScriptCommandHelp();

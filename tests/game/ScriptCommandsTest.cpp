@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(EveryCommand, BadWords, testing::ValuesIn(kUsageCases),
 TEST(ScriptCommandTable, EveryCommandHasAUsageCase) {
   std::set<std::string> tested, listed;
   for (const auto& c : kUsageCases) tested.insert(c.command);
-  for (const auto& spec : ScriptCommandTable()) listed.insert(std::string(spec.name));
+  for (const auto& entry : ScriptCommandTable()) listed.insert(std::string(entry.name));
   EXPECT_EQ(tested, listed);
 }
 
@@ -81,7 +81,7 @@ std::vector<std::string> ReadmeCommandUsages() {
 
 TEST(ScriptCommandTable, TheReadmeListsEveryCommandWithItsUsage) {
   std::vector<std::string> usages;
-  for (const auto& spec : ScriptCommandTable()) usages.emplace_back(spec.usage);
+  for (const auto& entry : ScriptCommandTable()) usages.emplace_back(entry.usage);
   EXPECT_EQ(ReadmeCommandUsages(), usages);
 }
 
@@ -91,12 +91,12 @@ TEST(ScriptCommandTable, HelpListsEveryCommandWithItsUsageAndSummary) {
   std::vector<std::string> lines;
   std::istringstream out(run.out);
   for (std::string line; std::getline(out, line);) lines.push_back(line);
-  for (const auto& spec : ScriptCommandTable()) {
+  for (const auto& entry : ScriptCommandTable()) {
     auto listed = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.find("  " + std::string(spec.usage) + "  ") == 0 &&
-             line.ends_with(std::string(spec.summary));
+      return line.find("  " + std::string(entry.usage) + "  ") == 0 &&
+             line.ends_with(std::string(entry.summary));
     });
-    EXPECT_NE(listed, lines.end()) << spec.name << " in\n" << run.out;
+    EXPECT_NE(listed, lines.end()) << entry.name << " in\n" << run.out;
   }
 }
 
