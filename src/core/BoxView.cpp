@@ -6,6 +6,7 @@
 
 #include "core/AudioController.h"
 #include "core/ExtensionsGame.h"
+#include "core/GameEvents.h"
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/Item.h"
@@ -132,13 +133,13 @@ void BoxView::Open() {
     return;
   }
   if (IsRandomBox()) {
-    AchievementIncrementInWorld(world(), AchievementType::open_mystery_boxes, 1, false);
+    GameEvents::onCrateOpened.Raise(world(), *this);
     if (!OpenThroughPopup()) UnboxRandomGrade();
     return;
   }
   UnboxItem(_itemGradeInside);
   PlaySound(_sndUnpack);
-  AchievementIncrementInWorld(world(), AchievementType::open_crates, 1, false);
+  GameEvents::onCrateOpened.Raise(world(), *this);
 }
 
 bool BoxView::OpenThroughPopup() {

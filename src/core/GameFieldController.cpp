@@ -234,11 +234,10 @@ void GameFieldController::MergeItems(Item* dropped, Item* dropTo) {
   if (grade > MaxItemGradeMerged()) {
     SetMaxItemGradeMerged(grade);
     OnNewItemUnlocked.Raise();
-    AchievementIncrement(AchievementType::discover_gems, grade + 1, true);
+    GameEvents::onNewHighestGrade.Raise(world(), grade);
   }
   OnFieldChanged.Raise();
   GameEvents::onItemsMerged.Raise(world(), grade);
-  AchievementIncrement(AchievementType::merge_times, 1, false);
   PlayMergeSound();
 }
 

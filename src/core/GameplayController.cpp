@@ -92,7 +92,7 @@ void GameplayController::ClickBox() {
   if (!_gfc) return;
   OnBoxClicked.Raise();
   if (FreeSpaceCount() <= 0) return;
-  AchievementIncrement(AchievementType::tap_crate_times, 1, false);
+  GameEvents::onCrateButtonTapped.Raise(world());
   _timerBox = std::min(_timerBox + timePerClick, TimeForBoxCurrent());
 }
 
@@ -103,7 +103,6 @@ void GameplayController::AddExp(int addExp) {
   const int level = levelCurrent();
   if (level <= levelBefore) return;
   engine::Log::Info("NEW LEVEL");
-  AchievementIncrement(AchievementType::reach_level, level, true);
   OnNewLevel.Raise();
   GameEvents::onLevelUp.Raise(world(), level);
 }
@@ -117,7 +116,6 @@ void GameplayController::Awake() {
   if (GetInstance(world()) != this) return;  // a duplicate, on its way out
   coins();
   exp();
-  _achievements.Init(world());
   for (Booster& booster : _boosters) booster.Initialize(world());
   _gfc = gameFieldController();
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/Achievements.h"
 #include "core/Booster.h"
 #include "core/Leveling.h"
 #include "core/WorldControllerBase.h"
@@ -15,7 +14,7 @@ class SaveableDecimal;
 class SaveableInt;
 
 // The economy state of one world: coins, experience and the level derived from it, the world's
-// boosters and achievements, and the crate timer that fills until a crate may drop.
+// boosters, and the crate timer that fills until a crate may drop.
 class GameplayController : public WorldControllerBase<GameplayController> {
  public:
   Leveling _leveling;
@@ -29,7 +28,6 @@ class GameplayController : public WorldControllerBase<GameplayController> {
   float timeForBox = 10;
   // The level cap: the highest level is MaxLevel - 1.
   int MaxLevel = 35;
-  Achievements _achievements;
   std::vector<Booster> _boosters;
   // While true, the drop rules are asked every frame whether the crate timer runs.
   bool isCheckTutor = true;
@@ -54,7 +52,6 @@ class GameplayController : public WorldControllerBase<GameplayController> {
   // 0..1 within the current level; 1 at the highest level.
   float expProgress() const;
   bool IsMaxLevel() const;
-  Achievements& achievements() { return _achievements; }
 
   // The crate time after the faster-crates booster and the permanent faster-crates boost.
   float TimeForBoxCurrent() const;

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/AchievementType.h"
 #include "kit/BehaviourEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -14,10 +13,6 @@
 class GameFieldController;
 class GameplayController;
 class ItemsController;
-
-// Feeds the achievements of the world's GameplayController; nothing when the world has none.
-void AchievementIncrementInWorld(const std::string& world, AchievementType type, int count,
-                                 bool isSetDirectly);
 
 // What every world controller offers whoever holds it, whatever its type: its registration.
 class AnyWorldController : public engine::Component {
@@ -51,11 +46,6 @@ class WorldControllerBase : public AnyWorldController {
   GameFieldController* gameFieldController() const { return GetController<GameFieldController>(); }
   GameplayController* gameplayController() const { return GetController<GameplayController>(); }
   ItemsController* itemsController() const { return GetController<ItemsController>(); }
-
-  // Adds `count` to the world's achievements of `type`, or sets them to it when `isSetDirectly`.
-  void AchievementIncrement(AchievementType type, int count, bool isSetDirectly) const {
-    AchievementIncrementInWorld(world(), type, count, isSetDirectly);
-  }
 
   bool IsQuitting() const { return _isQuitting; }
 

@@ -23,6 +23,7 @@
 #include "core/Tags.h"
 #include "core/TextFloatingEffect.h"
 #include "core/World.h"
+#include "features/achievements/AchievementsFeed.h"
 #include "features/shop/ShopController.h"
 #include "features/tutorial/TutorialDropRules.h"
 #include "game/ReframeOnResize.h"
@@ -106,6 +107,7 @@ bool SceneBuilder::BuildFromText(const std::string& text, std::string* error) {
 void SceneBuilder::BuildScene(const SceneSettings& scene) {
   TutorialDropRules::Install();
   ServicesRelay::Wire();
+  AchievementsFeed::Wire();
   _engine.CreateGameObject("BehaviourEvents")->AddComponent<BehaviourEvents>();
   InputController::instance();
   PointerEventSystem::instance();

@@ -9,6 +9,7 @@
 #include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/Place.h"
+#include "features/achievements/Achievements.h"
 #include "kit/PoolManager.h"
 #include "persistence/PlayerPrefsManager.h"
 #include "platform/render/Animator.h"
@@ -101,9 +102,10 @@ TEST_P(RandomCrateTest, WithoutTheSpinPopupItOpensAtOnceIntoTheRandomCrateGrade)
   PlayerPrefsManager::SetInt("max_grade_World1", 11);
   field->boxMysteryChanceCurve = engine::AnimationCurve::Linear(0, 0.5f, 1, 0.5f);
   int mysteryOpened = 0;
-  gameplay->achievements().onIncrement.Subscribe([&](AchievementType type, int count, bool) {
-    if (type == AchievementType::open_mystery_boxes) mysteryOpened += count;
-  });
+  const engine::Subscription feed =
+      Achievements::Of("World1").onIncrement.Listen([&](AchievementType type, int count, bool) {
+        if (type == AchievementType::open_mystery_boxes) mysteryOpened += count;
+      });
   PutBox(0, GetParam(), 0)->Open();
   Frame();
   EXPECT_FALSE(PlaceAt(0)->HasBox());

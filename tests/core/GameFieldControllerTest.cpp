@@ -12,6 +12,7 @@
 #include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/Place.h"
+#include "features/achievements/Achievements.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Random.h"
 #include "support/ParamName.h"
@@ -130,9 +131,10 @@ TEST_F(GameFieldControllerTest, OnlyAMergeAboveEveryEarlierGradeUnlocksANewItem)
   int unlocked = 0;
   field->OnNewItemUnlocked.Subscribe([&] { ++unlocked; });
   std::vector<std::pair<AchievementType, int>> direct;
-  gameplay->achievements().onIncrement.Subscribe([&](AchievementType type, int count, bool isSet) {
-    if (isSet) direct.emplace_back(type, count);
-  });
+  const engine::Subscription feed = Achievements::Of("World1").onIncrement.Listen(
+      [&](AchievementType type, int count, bool isSet) {
+        if (isSet) direct.emplace_back(type, count);
+      });
   field->MergeItems(PutItem(0, 3), PutItem(1, 3));
   EXPECT_EQ(field->MaxItemGradeMerged(), 4);
   EXPECT_EQ(unlocked, 1);

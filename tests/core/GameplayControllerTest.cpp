@@ -9,6 +9,8 @@
 #include "core/GlobalBoosterController.h"
 #include "core/Place.h"
 #include "core/Tags.h"
+#include "features/achievements/Achievements.h"
+#include "features/achievements/AchievementsFeed.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialDropRules.h"
 #include "game/wiring/ServicesRelay.h"
@@ -29,6 +31,7 @@ class GameplayControllerTest : public persistence_testing::PrefsTest {
   GameplayControllerTest() {
     TutorialDropRules::Install();
     ServicesRelay::Wire();
+    AchievementsFeed::Wire();
     TutorialController::SetStep(15);
     BehaviourEvents::instance();
     world = engine.CreateGameObject("World1");
@@ -45,7 +48,7 @@ class GameplayControllerTest : public persistence_testing::PrefsTest {
   void Start(std::vector<Booster> boosters = {}) {
     gameplay->_boosters = std::move(boosters);
     gameplayObject->SetActive(true);
-    gameplay->achievements().onIncrement.Subscribe(
+    feed = Achievements::Of("World1").onIncrement.Listen(
         [this](AchievementType type, int count, bool isSet) {
           feeds.emplace_back(type, count, isSet);
         });
@@ -69,6 +72,7 @@ class GameplayControllerTest : public persistence_testing::PrefsTest {
   GameFieldController* field;
   GameplayController* gameplay;
   std::vector<Feed> feeds;
+  engine::Subscription feed;
 };
 
 TEST_F(GameplayControllerTest, LevelFollowsTheStoredExperience) {

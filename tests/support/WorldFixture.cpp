@@ -9,6 +9,7 @@
 #include "core/PointerEventSystem.h"
 #include "core/SpriteSortingOrderSetter.h"
 #include "core/Tags.h"
+#include "features/achievements/AchievementsFeed.h"
 #include "features/shop/ShopController.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialDropRules.h"
@@ -39,6 +40,7 @@ WorldFixture::WorldFixture() : store(engine::PrefsStore::OpenInMemory()) {
   engine::PrefsStore::SetCurrent(store.get());
   TutorialDropRules::Install();
   ServicesRelay::Wire();
+  AchievementsFeed::Wire();
   SetTutorialStep(15);
   BehaviourEvents::instance();
   BuildTemplates();

@@ -1,4 +1,4 @@
-#include "core/AchievementType.h"
+#include "features/achievements/AchievementType.h"
 
 std::string AchievementTypeName(AchievementType type) {
   switch (type) {

@@ -1,5 +1,0 @@
-#include "core/Achievements.h"
-
-void Achievements::IncrementAchievement(AchievementType type, int count, bool isSetDirectly) {
-  onIncrement.Raise(type, count, isSetDirectly);
-}
