@@ -28,11 +28,11 @@ std::string DoubleText(double value) {
   return std::string(buffer, written.ptr);
 }
 
-std::string DateTimeKey(std::string_view key) {
+}  // namespace
+
+std::string PlayerPrefsManager::DateTimeKey(std::string_view key) {
   return std::string(key) + std::string(kDateTimeSuffix);
 }
-
-}  // namespace
 
 std::string PlayerPrefsManager::StoredKey(std::string_view key) {
   return std::string(_prefix) + "_" + std::string(key);

@@ -42,6 +42,8 @@ class PlayerPrefsManager {
 
   // The store key of an external key.
   static std::string StoredKey(std::string_view key);
+  // The external key under which SetDateTime keeps `key`: key + "_dt".
+  static std::string DateTimeKey(std::string_view key);
   // The store the game's preferences live in; null, with an error logged once, when none is open.
   static engine::PrefsStore* Store();
 

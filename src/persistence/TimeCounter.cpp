@@ -11,8 +11,6 @@
 
 namespace {
 
-// Where PlayerPrefsManager keeps a date-time of an external key.
-constexpr const char* kDateTimeSuffix = "_dt";
 constexpr const char* kStopwatchPrefix = "timeCounter_";
 
 engine::DateTime UtcNow() {
@@ -34,7 +32,7 @@ engine::DateTime TimeCounter::FirstRun() {
 }
 
 bool TimeCounter::IsFirstRunKnown() {
-  return PlayerPrefsManager::HasKey(std::string(kFirstRunKey) + kDateTimeSuffix);
+  return PlayerPrefsManager::HasKey(PlayerPrefsManager::DateTimeKey(kFirstRunKey));
 }
 
 void TimeCounter::RecordFirstRun() {
@@ -107,7 +105,7 @@ engine::TimeSpan TimeCounter::ElapsedTo(engine::DateTime now) const {
 void TimeCounter::KeepStartAside(engine::DateTime start, engine::DateTime firstRun) const {
   engine::PrefsStore* store = PlayerPrefsManager::Store();
   if (!store) return;
-  const std::string key = StartKey() + kDateTimeSuffix;
+  const std::string key = PlayerPrefsManager::DateTimeKey(StartKey());
   const std::string before = IsFirstRunKnown()
                                  ? "the first run on this data folder (" + firstRun.ToIso8601()
                                  : "any run the game can have had (" + firstRun.ToIso8601();
