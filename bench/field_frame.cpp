@@ -8,7 +8,7 @@
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/Place.h"
-#include "core/World.h"
+#include "features/worlds/World.h"
 #include "game/GameSession.h"
 #include "persistence/SaveableInt.h"
 #include "platform/store/PrefsStore.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "core/GameEvents.h"
 #include "core/GameFieldController.h"
-#include "core/GameplayController.h"
-#include "core/World.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -21,10 +21,9 @@ void CameraController::Awake() {
 
 void CameraController::Start() {
   engine::Ref<CameraController> self(this);
-  _worldToken = World::onWorldEnabled.Subscribe([self](World*) {
+  _worldShown = GameEvents::onWorldShown.Listen([self](const std::string&) {
     if (self) self->AlignAtNextFrame(false);
   });
-  _isWorldSubscribed = true;
 }
 
 void CameraController::OnDisable() {
@@ -34,8 +33,7 @@ void CameraController::OnDisable() {
 }
 
 void CameraController::OnDestroy() {
-  if (_isWorldSubscribed) World::onWorldEnabled.Unsubscribe(_worldToken);
-  _isWorldSubscribed = false;
+  _worldShown.Reset();
   if (_instance == this) _instance = nullptr;
 }
 
@@ -51,7 +49,7 @@ engine::Routine CameraController::AlignLater(bool isSmooth, bool isRescale) {
 }
 
 void CameraController::Align(bool isSmooth, bool isRescale) {
-  ShowRightButton();
+  _rightOffset.Sync();
   const std::optional<Framing> framing = ComputeFraming();
   if (!framing) return;
   _posTarget = framing->position;
@@ -90,13 +88,6 @@ std::optional<CameraController::Framing> CameraController::ComputeFraming() cons
   return Framing{{camera.x - ((rightX + left) / 2 - (min.x + max.x) / 2),
                   camera.y - ((top + bottom) / 2 - (min.y + max.y) / 2), camera.z},
                  factor};
-}
-
-void CameraController::ShowRightButton() {
-  engine::GameObject* button = _rightOffset._button.get();
-  if (!button) return;
-  const GameplayController* gameplay = GameplayController::GetInstance(_rightOffset.dependentWorld);
-  button->SetActive(gameplay && gameplay->levelCurrent() >= _rightOffset.availableFromLevel);
 }
 
 engine::GameObject* CameraController::RightMarker() const {

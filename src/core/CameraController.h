@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/WorldButtonObj.h"
+#include "core/LevelGatedButton.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -22,7 +22,7 @@ struct CameraControllerSettings {
 class CameraController : public engine::Component, public CameraControllerSettings {
  public:
   // The world-switch button at the right edge of the screen.
-  WorldButtonObj _rightOffset;
+  LevelGatedButton _rightOffset;
   // Markers of the top, bottom and left edge of the area the field must fit in.
   engine::Ref<engine::GameObject> _posTop;
   engine::Ref<engine::GameObject> _posBottom;
@@ -62,8 +62,6 @@ class CameraController : public engine::Component, public CameraControllerSettin
 
   // Null when there is nothing to frame or the area is unusable.
   std::optional<Framing> ComputeFraming() const;
-  // Shows the right button from the dependent world's required level on.
-  void ShowRightButton();
   engine::GameObject* RightMarker() const;
   void StartTransition(bool isRescale);
   void StopTransition();
@@ -77,6 +75,5 @@ class CameraController : public engine::Component, public CameraControllerSettin
   engine::Vec3 _posStart{};
   bool _isRescaleAfter = false;
   engine::CoroutineId _scalingId = 0;
-  engine::EventToken _worldToken = 0;
-  bool _isWorldSubscribed = false;
+  engine::Subscription _worldShown;
 };

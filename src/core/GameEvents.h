@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Decimal.h"
 #include "platform/engine/Event.h"
 
 class BoxView;
@@ -20,4 +21,18 @@ struct GameEvents {
   // A placed crate opened: a mystery or gift crate before it rolls its grade, any other after its
   // item is out.
   static inline engine::Event<const std::string&, const BoxView&> onCrateOpened;
+  // The world became the one shown (again, when it was shown already).
+  static inline engine::Event<const std::string&> onWorldShown;
+  // A crate landed on a place of the field (from the timer, the shop, a gift, a video or time
+  // away), once per crate placed; the crates of a saved field being rebuilt are not announced.
+  static inline engine::Event<const std::string&, const BoxView&> onCrateDropped;
+  // The world's coins became `coins`; raised after each change, never for an unchanged amount nor
+  // for the amount read from the store.
+  static inline engine::Event<const std::string&, const engine::Decimal&> onCoinsChanged;
+  // A new level added a place to the field, once per place added (a load that catches up with
+  // the level adds its places unannounced).
+  static inline engine::Event<const std::string&> onLevelPlaceAdded;
+  // Time away earned `coins` and is worth showing to the player on return (after the coins were
+  // added).
+  static inline engine::Event<const std::string&, const engine::Decimal&> onOfflineEarningsReady;
 };

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "core/CameraController.h"
+#include "core/CrateOdds.h"
 #include "core/CrateOffer.h"
 #include "core/DropRules.h"
 #include "core/GameEvents.h"
 #include "core/GameFieldSaver.h"
 #include "core/GameplayController.h"
-#include "core/GlobalBoosterController.h"
 #include "core/Item.h"
 #include "core/ItemsController.h"
 #include "core/OfflineProgress.h"
 #include "core/Place.h"
-#include "core/PopupController.h"
 #include "kit/Coroutines.h"
 #include "persistence/PlayerPrefsManager.h"
 #include "platform/engine/Engine.h"
@@ -113,7 +113,7 @@ Place* GameFieldController::AddPlace(bool isAlignAfter) {
   Place* place = copy->GetComponent<Place>();
   Places.emplace_back(place);
   if (isAlignAfter && Aligner) Aligner->Align();
-  OnFieldChanged.Raise();
+  RaiseFieldChanged();
   return place;
 }
 
@@ -131,7 +131,7 @@ Item* GameFieldController::SpawnItemAtPlace(engine::Transform& place, int grade)
   item->SetParent(placeObject);
   if (grade >= 0) item->SetGrade(grade);
   Items.emplace_back(item);
-  OnFieldChanged.Raise();
+  RaiseFieldChanged();
   engine::Ref<GameFieldController> self(this);
   Coroutines::ActionDelayed([self] {
     if (self) self->CheckStuck();
@@ -173,6 +173,7 @@ BoxView* GameFieldController::SpawnBox(BoxView::BoxType boxType, int grade, Plac
   copy->SetActive(!IsLoading);
   if (IsLoading) ActivateNextFrame(copy);
   box->DropTo(place);
+  if (!IsLoading) GameEvents::onCrateDropped.Raise(world(), *box);
   return box;
 }
 
@@ -185,25 +186,15 @@ Place* GameFieldController::ScriptedDropPlace() const {
 
 bool GameFieldController::IsMysteryDrop() const {
   if (!CrateOffer::For(world()).IsRandomBoxesAvailable()) return false;
-  const GlobalBoosterController* global = GlobalBoosterController::instance();
-  const GameplayController* gameplay = gameplayController();
-  const Booster* booster = gameplay ? gameplay->GetBooster(BoosterType::MoreMystery) : nullptr;
-  const float chance = boxMysteryDropChance * (global ? global->MoreMystery().ValueCurrent() : 1) *
-                       (booster ? booster->Value() : 1);
+  const float chance = CrateOdds::For(world()).MysteryChance(boxMysteryDropChance);
   return engine::Random::Value() < chance;
-}
-
-int GameFieldController::BetterCratesGrade() const {
-  const GlobalBoosterController* global = GlobalBoosterController::instance();
-  if (!global) return 0;
-  return (global->BetterCrates().ValueCurrent() >= 1 ? 1 : 0) + global->SpecOfferBetterCrates();
 }
 
 BoxView* GameFieldController::SpawnBoxRandom() {
   if (DropRules::Current().IsDropScripted())
     return SpawnBox(BoxView::BoxType::Box, 0, ScriptedDropPlace());
   if (IsMysteryDrop()) return SpawnBox(BoxView::BoxType::BoxMystery, 0, nullptr);
-  const int grade = BetterCratesGrade();
+  const int grade = CrateOdds::For(world()).ExtraGrades();
   const auto type = grade > 0 ? BoxView::BoxType::BetterBox : BoxView::BoxType::Box;
   return SpawnBox(type, grade, nullptr);
 }
@@ -238,21 +229,30 @@ void GameFieldController::MergeItems(Item* dropped, Item* dropTo) {
   }
   OnFieldChanged.Raise();
   GameEvents::onItemsMerged.Raise(world(), grade);
-  PlayMergeSound();
-}
-
-void GameFieldController::PlayMergeSound() {
-  const float now = engine::Time::time();
-  mergeCounter = now - timeLastMerge < _mergeSoundCooldown ? mergeCounter + 1 : 0;
-  timeLastMerge = now;
-  if (_soundsMerge.empty()) return;
-  const int last = static_cast<int>(_soundsMerge.size()) - 1;
-  const int index = std::clamp(mergeCounter - _changeSoundAfter, 0, last);
-  if (AudioController* audio = AudioController::instance()) audio->PlaySound(_soundsMerge[index]);
 }
 
 void GameFieldController::OnItemMoved() {
   OnFieldChanged.Raise();
+}
+
+void GameFieldController::RaiseFieldChanged() {
+  if (IsLoading)
+    _isFieldChangeHeld = true;
+  else
+    OnFieldChanged.Raise();
+}
+
+void GameFieldController::BeginLoading() {
+  IsLoading = true;
+}
+
+void GameFieldController::EndLoading() {
+  IsLoading = false;
+  if (!std::exchange(_isFieldChangeHeld, false)) return;
+  OnFieldChanged.Raise();
+  // The new places hear their boosts only once they start: their items look now.
+  for (const auto& item : Items)
+    if (!IsGone(item)) item->OnChanged();
 }
 
 bool GameFieldController::CheckStuck() {
@@ -301,8 +301,7 @@ void GameFieldController::SyncPlacesCount(bool isShowPopup) {
     const size_t before = Places.size();
     SpawnPlaces(1);
     if (Places.size() == before) break;
-    if (isShowPopup)
-      if (PopupController* popups = PopupController::instance()) popups->ShowLevelUpPopup();
+    if (isShowPopup) GameEvents::onLevelPlaceAdded.Raise(world());
   }
   engine::Log::Error("Error in places generation");
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioController.h"
 #include "core/BoxView.h"
 #include "core/GameFieldAligner.h"
 #include "core/WorldControllerBase.h"
@@ -19,11 +18,21 @@ class GameplayController;
 class Item;
 class Place;
 
+// What the scene sets on a world's field: how many places it starts with, and the odds of a
+// mystery crate and of its grade.
+struct GameFieldControllerSettings {
+  int defaultPlacesCount = 6;
+  float boxMysteryDropChance = 0.1f;
+  // Shapes the grade drawn for a mystery crate: [0, 1] to [0, 1].
+  engine::AnimationCurve boxMysteryChanceCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+};
+
 // The world's field: its places (a grid that grows with the level), the items on them, the
 // crates the timer drops, the merging of two items of one grade into one of the next, and the
 // rescue of a full field with nothing left to merge. Places, items and crates are copies of the
 // templates below, made children of this object (places) and of the places (the rest).
-class GameFieldController : public WorldControllerBase<GameFieldController> {
+class GameFieldController : public WorldControllerBase<GameFieldController>,
+                            public GameFieldControllerSettings {
  public:
   struct MinMaxPositions {
     engine::Vec2 min;
@@ -35,18 +44,10 @@ class GameFieldController : public WorldControllerBase<GameFieldController> {
   static constexpr float kResyncAfterStart = 5;
 
   // Scene settings.
-  int defaultPlacesCount = 6;
   engine::Ref<Place> _placeTemplate;
   engine::Ref<Item> _itemTemplate;
   // One crate template per crate type.
   std::vector<engine::Ref<BoxView>> _boxTemplates;
-  float boxMysteryDropChance = 0.1f;
-  // Shapes the grade drawn for a mystery crate: [0, 1] to [0, 1].
-  engine::AnimationCurve boxMysteryChanceCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-  // Merge sounds, from plain to most excited.
-  std::vector<AudioController::SoundData> _soundsMerge;
-  int _changeSoundAfter = 2;
-  float _mergeSoundCooldown = 3;
 
   engine::Ref<GameFieldAligner> Aligner;
   // Raised when places or items change.
@@ -56,8 +57,6 @@ class GameFieldController : public WorldControllerBase<GameFieldController> {
   std::vector<engine::Ref<Place>> Places;
   std::vector<engine::Ref<Item>> Items;
   bool isLoaded = false;
-  float timeLastMerge = 0;
-  int mergeCounter = 0;
 
   // The highest grade ever produced by a merge in this world (stored).
   int MaxItemGradeMerged() const;
@@ -88,7 +87,8 @@ class GameFieldController : public WorldControllerBase<GameFieldController> {
   bool CheckStuck();
   // Repairs Items against the places.
   void CacheItemResync();
-  // Adds or removes places until there are PlacesTarget of them.
+  // Adds or removes places until there are PlacesTarget of them; with isShowPopup each place
+  // added is announced as a new level's (GameEvents::onLevelPlaceAdded: the level-up popup).
   void SyncPlacesCount(bool isShowPopup);
   // Walks the places from a random one, wrapping, and returns the first empty one, or null.
   Place* GetRandomFreePlace() const;
@@ -102,7 +102,7 @@ class GameFieldController : public WorldControllerBase<GameFieldController> {
   // The next absence is a full-screen advertisement: it grants crates but no coins. Set by the
   // ads manager's pause notice.
   bool isPauseForAds = false;
-  // A saved field is being rebuilt.
+  // A saved field is being rebuilt (between BeginLoading and EndLoading).
   bool IsLoading = false;
   // The amounts of the returning popups this field asked for, in order (the automation dump).
   std::vector<engine::Decimal> offlineEarningsRequested;
@@ -113,6 +113,10 @@ class GameFieldController : public WorldControllerBase<GameFieldController> {
   void Save();
   // Rebuilds the saved field; false when nothing usable was saved.
   bool Load();
+  // Around the rebuilding of a saved field: the places and items it adds raise OnFieldChanged
+  // once, at EndLoading, after which every item shows the boost of its place.
+  void BeginLoading();
+  void EndLoading();
   // Inactive: the stopwatch starts and the field is saved. Active: the time since the stopwatch
   // started is turned into crates and coins. Ignored until the field is loaded.
   void SetWorldState(bool isActive);
@@ -135,13 +139,14 @@ class GameFieldController : public WorldControllerBase<GameFieldController> {
   void OnLevelUp();
   // The place of a scripted drop: place 1 or 2 while empty, else a random free one.
   Place* ScriptedDropPlace() const;
-  int BetterCratesGrade() const;
   bool IsMysteryDrop() const;
   const BoxView* BoxTemplate(BoxView::BoxType boxType) const;
-  void PlayMergeSound();
   std::string MaxGradeKey() const;
+  // OnFieldChanged, or while loading a note to raise it at the end.
+  void RaiseFieldChanged();
 
   // The stopwatch of the time the world is inactive: "tc_" + world.
   std::optional<TimeCounter> _timeCounter;
   engine::Subscription _newLevel;
+  bool _isFieldChangeHeld = false;
 };

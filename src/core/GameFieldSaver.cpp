@@ -37,7 +37,7 @@ bool GameFieldSaver::Load(GameFieldController& field) {
 }
 
 std::string GameFieldSaver::Rebuild(GameFieldController& field, const SaveContaier& saved) {
-  field.IsLoading = true;
+  field.BeginLoading();
   for (const auto& place : field.Places)
     if (place) place->Dispose();
   field.Places.clear();
@@ -46,7 +46,7 @@ std::string GameFieldSaver::Rebuild(GameFieldController& field, const SaveContai
   std::vector<size_t> lost;
   for (size_t i = 0; i < saved.data.size() && i < field.Places.size(); ++i)
     if (field.Places[i] && !field.Places[i]->LoadFromJson(saved.data[i])) lost.push_back(i);
-  field.IsLoading = false;
+  field.EndLoading();
   if (field.Aligner) field.Aligner->Align();
   const int target = field.PlacesTarget();
   field.SyncPlacesCount(false);

@@ -4,17 +4,22 @@
 #include <cmath>
 #include <string>
 
+#include "core/CrateOdds.h"
 #include "core/DropRules.h"
 #include "core/GameEvents.h"
 #include "core/GameFieldController.h"
-#include "core/GlobalBoosterController.h"
 #include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
 SaveableDecimal& GameplayController::coins() const {
-  if (!_coins) _coins = std::make_shared<SaveableDecimal>(world() + "_coins");
+  if (_coins) return *_coins;
+  _coins = std::make_shared<SaveableDecimal>(world() + "_coins");
+  // Announced from here on: the amount just read from the store is no change.
+  _coins->onChanged.Subscribe([world = world()](const engine::Decimal& coins) {
+    GameEvents::onCoinsChanged.Raise(world, coins);
+  });
   return *_coins;
 }
 
@@ -50,16 +55,14 @@ bool GameplayController::IsMaxLevel() const {
 }
 
 float GameplayController::TimeForBoxCurrent() const {
-  return TimeForBoxWith(GlobalBoosterController::instance());
+  return TimeForBoxDividedBy(CrateOdds::For(world()).CrateTimeDivisor());
 }
 
 float GameplayController::TimeForBoxInForce() const {
-  return TimeForBoxWith(GlobalBoosterController::TryInstance());
+  return TimeForBoxDividedBy(CrateOdds::For(world()).CrateTimeDivisorInForce());
 }
 
-float GameplayController::TimeForBoxWith(const GlobalBoosterController* global) const {
-  const float permanent = global ? global->FasterCrates().ValueCurrent() : 1;
-  const float divisor = GetMultiplierCurrent(BoosterType::FasterCrates) * permanent;
+float GameplayController::TimeForBoxDividedBy(float divisor) const {
   // A factor of 0 or below is a configuration fault; the base time keeps the timer finite.
   return divisor > 0 ? timeForBox / divisor : timeForBox;
 }
@@ -71,21 +74,6 @@ float GameplayController::TimerBoxProgress() const {
 
 int GameplayController::TimerBoxRemainingInt() const {
   return static_cast<int>(std::nearbyint(TimeForBoxCurrent() - _timerBox));
-}
-
-Booster* GameplayController::GetBooster(BoosterType type) {
-  auto found = std::find_if(_boosters.begin(), _boosters.end(),
-                            [type](const Booster& b) { return b.Type() == type; });
-  return found == _boosters.end() ? nullptr : &*found;
-}
-
-const Booster* GameplayController::GetBooster(BoosterType type) const {
-  return const_cast<GameplayController*>(this)->GetBooster(type);
-}
-
-float GameplayController::GetMultiplierCurrent(BoosterType type) const {
-  const Booster* booster = GetBooster(type);
-  return booster && booster->IsActive() ? booster->Value() : 1;
 }
 
 void GameplayController::ClickBox() {
@@ -116,7 +104,6 @@ void GameplayController::Awake() {
   if (GetInstance(world()) != this) return;  // a duplicate, on its way out
   coins();
   exp();
-  for (Booster& booster : _boosters) booster.Initialize(world());
   _gfc = gameFieldController();
 }
 

@@ -1,34 +1,35 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
-#include "core/Booster.h"
 #include "core/Leveling.h"
 #include "core/WorldControllerBase.h"
 #include "platform/engine/Event.h"
 
 class GameFieldController;
-class GlobalBoosterController;
 class SaveableDecimal;
 class SaveableInt;
 
-// The economy state of one world: coins, experience and the level derived from it, the world's
-// boosters, and the crate timer that fills until a crate may drop.
-class GameplayController : public WorldControllerBase<GameplayController> {
- public:
-  Leveling _leveling;
-  // Raised when the crate timer becomes full.
-  engine::Event<> OnBoxReady;
-  // Raised once after experience raised the level, by one level or more.
-  engine::Event<> OnNewLevel;
+// What the scene sets on a world's crate timer and level cap.
+struct GameplayControllerSettings {
   // Timer seconds added by one tap on the crate button.
   float timePerClick = 1;
   // Base time for one crate, in seconds.
   float timeForBox = 10;
   // The level cap: the highest level is MaxLevel - 1.
   int MaxLevel = 35;
-  std::vector<Booster> _boosters;
+};
+
+// The economy state of one world: coins, experience and the level derived from it, and the crate
+// timer that fills until a crate may drop.
+class GameplayController : public WorldControllerBase<GameplayController>,
+                           public GameplayControllerSettings {
+ public:
+  Leveling _leveling;
+  // Raised when the crate timer becomes full.
+  engine::Event<> OnBoxReady;
+  // Raised once after experience raised the level, by one level or more.
+  engine::Event<> OnNewLevel;
   // While true, the drop rules are asked every frame whether the crate timer runs.
   bool isCheckTutor = true;
   // Raised on every tap on the crate button.
@@ -53,20 +54,14 @@ class GameplayController : public WorldControllerBase<GameplayController> {
   float expProgress() const;
   bool IsMaxLevel() const;
 
-  // The crate time after the faster-crates booster and the permanent faster-crates boost.
+  // The crate time divided by the world's crate odds (CrateOdds::CrateTimeDivisor).
   float TimeForBoxCurrent() const;
-  // The same with the permanent boost only if its controller already lives: creates nothing.
+  // The same from what already lives: asking creates nothing.
   float TimeForBoxInForce() const;
   float TimerBoxProgress() const;
   // Whole seconds left on the crate timer, halves to even.
   int TimerBoxRemainingInt() const;
   bool IsBoxReady() const { return _timerBox <= 0; }
-
-  // The first booster of that type, or null.
-  Booster* GetBooster(BoosterType type);
-  const Booster* GetBooster(BoosterType type) const;
-  // The booster's value while it is active, otherwise 1.
-  float GetMultiplierCurrent(BoosterType type) const;
 
   // A tap on the crate button.
   void ClickBox();
@@ -84,7 +79,7 @@ class GameplayController : public WorldControllerBase<GameplayController> {
   void OnApplicationQuit() override;
 
  private:
-  float TimeForBoxWith(const GlobalBoosterController* global) const;
+  float TimeForBoxDividedBy(float divisor) const;
   void IncrementTimer();
   int FreeSpaceCount() const;
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AudioController.h"
+#include "core/CrateOdds.h"
 #include "core/ExtensionsGame.h"
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
@@ -137,8 +138,8 @@ double Item::CoinsPerTickCurrentUnmod() const {
 }
 
 double Item::CoinsPerTickCurrent() const {
-  const double booster = _gpc ? _gpc->GetMultiplierCurrent(BoosterType::CoinsPerSecond) : 1;
-  return CoinsPerTickCurrentUnmod() * booster * _modifiersMultiplier * MultiplierPlace();
+  const double boost = CrateOdds::For(world()).CoinFactor();
+  return CoinsPerTickCurrentUnmod() * boost * _modifiersMultiplier * MultiplierPlace();
 }
 
 engine::Decimal Item::SimulateTime(engine::TimeSpan span) const {
@@ -148,12 +149,8 @@ engine::Decimal Item::SimulateTime(engine::TimeSpan span) const {
                                      GetAdditionalMultipliers(span));
 }
 
-// A coin booster active now was active for the whole absence: it only starts while its world is
-// played. One that is not active now (run out, or in its cooldown, whose end time is the end of
-// the cooldown) multiplied nothing that can be known here.
-double Item::GetBoostersMultiplier(engine::TimeSpan /*span*/) const {
-  const Booster* booster = _gpc ? _gpc->GetBooster(BoosterType::CoinsPerSecond) : nullptr;
-  return booster && booster->IsActive() ? booster->Value() : 1;
+double Item::GetBoostersMultiplier(engine::TimeSpan span) const {
+  return CrateOdds::For(world()).CoinFactorOver(span);
 }
 
 double Item::GetAdditionalMultipliers(engine::TimeSpan /*span*/) const {

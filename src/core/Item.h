@@ -27,7 +27,7 @@ struct ItemSettings {
 // the grade's template) or, without one, its own picture: the sprite renderer of its child named
 // "Sprite". Every tickDelay seconds, while its world is shown, it adds its coins per tick to the
 // world's balance and shows the amount floating above it. Its income is multiplied by the world's
-// coin booster, by its own modifiers and by the modifiers of its place; its animator, if any,
+// coin factor, by its own modifiers and by the modifiers of its place; its animator, if any,
 // receives the "merge" and "tick" triggers and the "isMultiplier" flag.
 class Item : public Placeable, public ItemSettings {
  public:
@@ -83,16 +83,17 @@ class Item : public Placeable, public ItemSettings {
   // The multipliers of the place the item is attached to; 1 without a place.
   double MultiplierPlace() const;
 
-  // Coins per tick with the coin booster and all multipliers, and without anything.
+  // Coins per tick with the world's coin factor and all multipliers, and without anything.
   double CoinsPerTickCurrent() const;
   double CoinsPerTickCurrentUnmod() const;
   double coinsPerSeconds() const { return CoinsPerTickCurrent() / tickDelay; }
   double coinsPerSecondsUnmod() const { return CoinsPerTickCurrentUnmod() / tickDelay; }
 
   // What the item earns over a span while the game is closed: its unmodified income, weighted by
-  // the coin booster and the item's own offline factor. Nothing for a span that is not positive.
+  // the world's coin factor and the item's own offline factor. Nothing for a span that is not
+  // positive.
   engine::Decimal SimulateTime(engine::TimeSpan span) const;
-  // The world's coin booster over the span: its value while it is active, else 1.
+  // The world's coin factor over the span (CrateOdds::CoinFactorOver).
   double GetBoostersMultiplier(engine::TimeSpan span) const;
   // A factor of the item's own for offline income; 1 here.
   virtual double GetAdditionalMultipliers(engine::TimeSpan span) const;

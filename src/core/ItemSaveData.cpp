@@ -1,5 +1,6 @@
 #include "core/ItemSaveData.h"
 
+#include "persistence/JsonCursor.h"
 #include "persistence/JsonFields.h"
 
 std::string ItemSaveData::ToJson() const {
@@ -7,6 +8,10 @@ std::string ItemSaveData::ToJson() const {
 }
 
 std::optional<ItemSaveData> ItemSaveData::FromJson(std::string_view json) {
+  JsonCursor written(json);
+  if (written.Skip("{"))
+    if (auto data = written.StringField("jsonData"); data && written.Skip("}") && written.AtEnd())
+      return ItemSaveData{std::move(*data)};
   const std::optional<nlohmann::json> object = ParseJsonObject(json);
   if (!object) return std::nullopt;
   return ItemSaveData{JsonFieldOr<std::string>(*object, "jsonData", "")};

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/DropRules.h"
+#include "core/GameEvents.h"
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/Item.h"
-#include "core/PopupController.h"
 #include "persistence/SaveableDecimal.h"
 #include "platform/engine/Log.h"
 
@@ -55,8 +55,7 @@ engine::Decimal OfflineProgress::AddCoins(GameFieldController& field, engine::Ti
   engine::Log::Info("Offline earnings popup requested: " + amount.ToString() + " coins in " +
                     field.world());
   field.offlineEarningsRequested.push_back(amount);
-  if (PopupController* popups = PopupController::instance())
-    popups->ShowOfflineEarningsPopup(amount, field.world());
+  GameEvents::onOfflineEarningsReady.Raise(field.world(), amount);
   return amount;
 }
 

@@ -1,5 +1,6 @@
 #include "core/PlaceSaveData.h"
 
+#include "persistence/JsonCursor.h"
 #include "persistence/JsonFields.h"
 
 std::string PlaceSaveData::ToJson() const {
@@ -8,6 +9,11 @@ std::string PlaceSaveData::ToJson() const {
 }
 
 PlaceSaveData PlaceSaveData::FromJson(std::string_view json) {
+  JsonCursor written(json);
+  if (written.Skip("{\"placeable\":"))
+    if (auto placeable = PlaceableSaveData::FromWritten(written);
+        placeable && written.Skip("}") && written.AtEnd())
+      return {std::move(placeable)};
   const std::optional<nlohmann::json> object = ParseJsonObject(json);
   if (!object) return {};
   const auto found = object->find("placeable");

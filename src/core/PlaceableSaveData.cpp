@@ -9,6 +9,7 @@
 #include "core/ItemSaveData.h"
 #include "core/Place.h"
 #include "core/PlaceableType.h"
+#include "persistence/JsonCursor.h"
 #include "persistence/JsonFields.h"
 #include "platform/engine/Log.h"
 
@@ -39,6 +40,15 @@ nlohmann::ordered_json PlaceableSaveData::ToObject() const {
 
 PlaceableSaveData PlaceableSaveData::FromObject(const nlohmann::json& object) {
   return {JsonFieldOr<int>(object, "type", 0), JsonFieldOr<std::string>(object, "jsonData", "")};
+}
+
+std::optional<PlaceableSaveData> PlaceableSaveData::FromWritten(JsonCursor& cursor) {
+  if (!cursor.Skip("{")) return std::nullopt;
+  const std::optional<int64_t> type = cursor.IntegerField("type");
+  if (!type || !cursor.Skip(",")) return std::nullopt;
+  std::optional<std::string> data = cursor.StringField("jsonData");
+  if (!data || !cursor.Skip("}")) return std::nullopt;
+  return PlaceableSaveData{IntegerOr(*type, 0), std::move(*data)};
 }
 
 bool PlaceableSaveData::Load(Place& place, GameFieldController& gfc) const {

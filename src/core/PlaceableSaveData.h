@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 class GameFieldController;
+class JsonCursor;
 class Place;
 
 // The saved content of a place: its PlaceableType (0 empty, 1 item, 2 crate) and, for an item,
@@ -19,6 +21,9 @@ struct PlaceableSaveData {
   nlohmann::ordered_json ToObject() const;
   // Missing or mistyped fields read as an empty place.
   static PlaceableSaveData FromObject(const nlohmann::json& object);
+  // The object as the game writes it, read at the cursor; nothing for one written otherwise. A
+  // crate's record has the same form.
+  static std::optional<PlaceableSaveData> FromWritten(JsonCursor& cursor);
 
   // Rebuilds the content on the place; what cannot be restored is logged and left out, and the
   // answer is false.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/PopupKind.h"
@@ -11,43 +11,31 @@
 #include "platform/engine/Decimal.h"
 #include "platform/engine/Object.h"
 
-class Booster;
 class BoxView;
 
 // The registry that opens the game's popups. The popups are its descendants, found when it is
-// created (inactive ones included) and filed by their kind. A Show… call whose popup is not in
-// the scene opens nothing and says so in the log; so do the calls of popups that carry data of
-// their own (offline earnings, shop, boosters) until those popups exist. The mystery box call
-// answers instead whether a popup took the crate, so that the crate can open without one.
+// created (inactive ones included) and filed by their kind, the first of each kind kept. Opening
+// a kind whose popup is not in the scene opens nothing and says so in the log. The features open
+// their own popups through Open; the Show… calls are the ones core, the wiring and the menu
+// buttons make.
 class PopupController : public SingletonMono<PopupController> {
  public:
-  engine::Ref<UIPopup> settingsPopup;
-  engine::Ref<UIPopup> levelUpPopup;
-  engine::Ref<UIPopup> notEnoughPopup;
-  engine::Ref<UIPopup> offlineEarning;
-  engine::Ref<UIPopup> shopPopup;
-  engine::Ref<UIPopup> freeGiftPopup;
-  engine::Ref<UIPopup> newItemUnlockedPopup;
-  engine::Ref<UIPopup> mysteryBoxPopup;
-  engine::Ref<UIPopup> boosterPopup;
-  engine::Ref<UIPopup> achievementsPopup;
-  engine::Ref<UIPopup> fasterCrates;
+  // The popup of that kind; null when the scene has none.
+  UIPopup* Find(PopupKind kind) const;
+  // Opens the popup of that kind; false, and a line in the log, when there is none.
+  bool Open(PopupKind kind);
+  // Opens the popup of that kind about `world`: a popup about one world is told which first.
+  bool Open(PopupKind kind, const std::string& world);
 
   void ShowSettingsPopup();
   void ShowLevelUpPopup();
   // The field has no free place for what the player asked for.
   void ShowNotEnoghSpacePopup();
+  // No popup takes the amount yet: the call is logged.
   void ShowOfflineEarningsPopup(const engine::Decimal& offlineCoins, const std::string& world);
-  void ShowShopPopup();
-  void ShowFreeGiftPopup();
-  // Shows the best grade merged in `world`.
-  void ShowNewItemUnlockedPopup(const std::string& world);
   // Lets the player spin for the crate's grade; calls callbackOpenBox with the grade chosen.
   // False when no popup took the crate: the caller opens it itself.
   bool ShowMysteryBoxPopup(BoxView* boxToOpen, std::function<void(int)> callbackOpenBox);
-  // The popup of the booster's type (coins per second or faster crates); other types, nothing.
-  void ShowBoosterPopup(Booster* booster);
-  void ShowAchievementsPopup(const std::string& world);
 
   // The popups open now, in drawing order: the last one is on top.
   std::vector<UIPopup*> OpenPopups() const;
@@ -60,8 +48,7 @@ class PopupController : public SingletonMono<PopupController> {
   void AwakeSingleton() override;
 
  private:
-  engine::Ref<UIPopup>* Slot(PopupKind kind);
-  // Opens the popup, or logs that the named popup is not there.
-  static void OpenOrLog(const engine::Ref<UIPopup>& popup, std::string_view name);
-  static void LogNotShown(std::string_view name);
+  static void LogNotShown(PopupKind kind);
+
+  std::array<engine::Ref<UIPopup>, kPopupKindCount> _popups;
 };

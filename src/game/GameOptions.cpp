@@ -36,11 +36,13 @@ std::string CheckScript(const std::string& path) {
 
 // The options' values that parsing alone lets through; an error text, empty when all is well.
 std::string Check(const CLI::App& app, const RawOptions& raw, GameOptions& options) {
-  const std::pair<const char*, const std::string*> words[] = {{"--data-dir", &options.dataDir},
-                                                              {"--script", &options.script},
-                                                              {"--scene", &options.sceneFile},
-                                                              {"--seed", &raw.seed},
-                                                              {"--now", &raw.now}};
+  const std::pair<const char*, const std::string*> words[] = {
+      {"--data-dir", &options.dataDir},
+      {"--script", &options.script},
+      {"--scene", &options.sceneFile},
+      {"--remote-config", &options.remoteConfig},
+      {"--seed", &raw.seed},
+      {"--now", &raw.now}};
   for (const auto& [name, value] : words)
     if (app.count(name) > 0 && value->empty()) return std::string(name) + ": the value is empty";
   if (app.count("--seed") > 0)
@@ -71,6 +73,9 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
   app.add_option("--now", raw.now, "Start the game clock at this UTC time (YYYY-MM-DDTHH:MM:SS)");
   app.add_option("--scene", options.sceneFile,
                  "Scene description to load (default data/scene.json)");
+  app.add_option("--remote-config", options.remoteConfig,
+                 "Remote configuration: an http(s):// or file:// address, a file path, or none "
+                 "(default data/remote-config.json)");
 
   auto* prefs = app.add_subcommand(
       "prefs", "Inspect the preference store, read-only: list | get KEY | dump [--decrypt]");

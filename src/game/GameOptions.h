@@ -15,7 +15,10 @@ struct GameOptions {
   uint64_t seed = 0;
   bool seedGiven = false;
   std::optional<engine::DateTime> now;
-  std::string sceneFile;               // empty: data/scene.json next to the program
+  std::string sceneFile;  // empty: data/scene.json next to the program
+  // Where the remote values come from: an http(s):// or file:// address, a file path, or "none";
+  // empty: data/remote-config.json.
+  std::string remoteConfig;
   bool prefsCommand = false;           // "merge-idle prefs ..." was asked for
   std::vector<std::string> prefsArgs;  // the words after "prefs"
 };

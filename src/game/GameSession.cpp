@@ -1,5 +1,6 @@
 #include "game/GameSession.h"
 
+#include <chrono>
 #include <cmath>
 #include <ostream>
 
@@ -10,9 +11,11 @@
 #include "game/SceneBuilder.h"
 #include "game/ScriptCommands.h"
 #include "game/StateDump.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
 #include "platform/store/PrefsStore.h"
+#include "services/FirebaseInitializer.h"
 
 namespace {
 
@@ -23,6 +26,20 @@ std::unique_ptr<engine::Clock> MakeClock(const GameOptions& options, engine::Man
       options.now.value_or(engine::DateTime::SystemUtcNow()), true);
   *out = clock.get();
   return clock;
+}
+
+// Long enough for a fetch that runs into its own time limits.
+constexpr std::chrono::seconds kRemoteSettleTimeout{30};
+
+std::string RemoteConfigSource(const GameOptions& options) {
+  if (!options.remoteConfig.empty()) return options.remoteConfig;
+  return std::string(build_settings::kSourceDataDir) + "/remote-config.json";
+}
+
+// The remote-configuration service of the scene, if it has one.
+engine::RemoteConfigService* RemoteService() {
+  const FirebaseInitializer* initializer = FirebaseInitializer::TryInstance();
+  return initializer ? initializer->serviceIfAny().get() : nullptr;
 }
 
 std::string NotAvailable(const std::string& command) {
@@ -42,11 +59,17 @@ bool GameSession::Build(std::string* error) {
   engine::Input::SetScreen(1280, 720, 96);
   _engine->SetInputPhase([] { engine::Input::BeginFrame(); });
   SceneBuilder builder(*_engine);
+  builder.SetRemoteConfigSource(RemoteConfigSource(_options));
   std::string path = _options.sceneFile.empty()
                          ? std::string(build_settings::kSourceDataDir) + "/scene.json"
                          : _options.sceneFile;
   if (!builder.Build(path, error)) return false;
   _worldNames = builder.worldNames();
+  // Headless, every frame runs through Frame: the remote service's work starts at the end of the
+  // frame that asked for it and is done before the next one, so a script plays the same way every
+  // time.
+  if (engine::RemoteConfigService* remote = RemoteService(); remote && _options.headless)
+    remote->SetStepped(true);
   return true;
 }
 
@@ -55,6 +78,13 @@ void GameSession::Start() {
   // with the field-area markers moved along.
   constexpr int kStartFrames = 3;
   while (_engine->time().frameCount < kStartFrames) Frame(0);
+}
+
+void GameSession::Frame(float dt) {
+  _engine->Step(dt);
+  engine::RemoteConfigService* remote = RemoteService();
+  if (remote && !remote->Step(kRemoteSettleTimeout))
+    engine::Log::Warning("The remote configuration is still busy; the frames go on");
 }
 
 void GameSession::Advance(double seconds, int fps) {

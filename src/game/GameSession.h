@@ -28,7 +28,8 @@ class GameSession {
   // Runs the scene's first frames, of no time, unless they have run: the scene starts (the saved
   // field loads, the first world shows and is framed) before the first command meets it.
   void Start();
-  void Frame(float dt) { _engine->Step(dt); }
+  // One frame; then the remote service does the work the frame asked for, and the frame waits.
+  void Frame(float dt);
   // Runs frames at `fps` until `seconds` of frame time have passed.
   void Advance(double seconds, int fps);
   void SetFocus(bool focus) { _engine->SendFocus(focus); }

@@ -22,13 +22,17 @@
 #include "core/SpriteSortingOrderSetter.h"
 #include "core/Tags.h"
 #include "core/TextFloatingEffect.h"
-#include "core/World.h"
 #include "features/achievements/AchievementsFeed.h"
+#include "features/audio/MergeSounds.h"
+#include "features/boosters/BoostersController.h"
 #include "features/shop/ShopController.h"
 #include "features/tutorial/TutorialDropRules.h"
+#include "features/worlds/World.h"
 #include "game/ReframeOnResize.h"
+#include "game/RemoteConfigBuilder.h"
 #include "game/SceneJson.h"
 #include "game/ViewportMarker.h"
+#include "game/wiring/PopupRelay.h"
 #include "game/wiring/ServicesRelay.h"
 #include "kit/BehaviourEvents.h"
 #include "platform/camera/Camera.h"
@@ -108,32 +112,32 @@ void SceneBuilder::BuildScene(const SceneSettings& scene) {
   TutorialDropRules::Install();
   ServicesRelay::Wire();
   AchievementsFeed::Wire();
+  PopupRelay::Wire();
   _engine.CreateGameObject("BehaviourEvents")->AddComponent<BehaviourEvents>();
   InputController::instance();
   PointerEventSystem::instance();
   _placeTemplate = PlaceTemplate(scene.place);
   _coinsTextTemplate = CoinsTextTemplate(scene.item.coinsText);
   _doublingEffectTemplate = DoublingEffectTemplate(scene.doubling);
-  for (const WorldSettings& world : scene.worlds)
+  for (const WorldSectionSettings& world : scene.worlds)
     _mostGrades = std::max(_mostGrades, static_cast<int>(world.items.grades.size()));
   for (size_t i = 0; i < std::size(kCrateTypes); ++i)
     _crateTemplates.push_back(
         CrateTemplate(kCrateTypes[i], scene.crates.types.looks[i], scene.crates));
-  for (const WorldSettings& world : scene.worlds) BuildWorld(world, scene);
+  for (const WorldSectionSettings& world : scene.worlds) BuildWorld(world, scene);
   if (_worldNames.empty()) throw std::invalid_argument("the scene has no world");
   const UIMainController* mainUi = BuildMainUi(scene.worlds, scene.ui.mainUi);
   PopupsBuilder(_engine, scene.ui.popups, scene.ui.palette).Build();
   TutorialBuilder(_engine, scene.ui.tutorial, scene.ui.palette).Build(scene.tutorial.tips);
   BuildCamera(scene.camera, *mainUi);
+  BuildRemoteConfig(_engine, scene.remoteConfig, _remoteConfigSource);
 }
 
-UIMainController* SceneBuilder::BuildMainUi(const std::vector<WorldSettings>& worlds,
+UIMainController* SceneBuilder::BuildMainUi(const std::vector<WorldSectionSettings>& worlds,
                                             const MainUiSettings& look) {
   std::vector<WorldButtonObj> buttons;
-  for (const WorldSettings& world : worlds)
-    if (world.unlock)
-      buttons.push_back(
-          {world.name, nullptr, world.unlock->availableFromLevel, world.unlock->dependentWorld});
+  for (const WorldSectionSettings& world : worlds)
+    if (world.unlock) buttons.push_back({{*world.unlock}, world.name});
   return MainUiBuilder(_engine, look).Build(std::move(buttons), _worldNames);
 }
 
@@ -172,7 +176,7 @@ void SceneBuilder::BuildCamera(const CameraSettings& camera, const UIMainControl
   object->SetActive(true);
 }
 
-void SceneBuilder::BuildWorld(const WorldSettings& world, const SceneSettings& scene) {
+void SceneBuilder::BuildWorld(const WorldSectionSettings& world, const SceneSettings& scene) {
   const std::string& name = world.name;
   // Components read their scene values when the world first wakes, as after a scene load.
   engine::GameObject* root = _engine.CreateGameObject(name);
@@ -180,25 +184,18 @@ void SceneBuilder::BuildWorld(const WorldSettings& world, const SceneSettings& s
   _worldNames.push_back(name);
 
   auto* gameplay = _engine.CreateGameObject("Gameplay", root)->AddComponent<GameplayController>();
-  gameplay->timePerClick = world.gameplay.timePerClick;
-  gameplay->timeForBox = world.gameplay.timeForBox;
-  gameplay->MaxLevel = world.gameplay.maxLevel;
-  const LevelingSettings& leveling = world.leveling;
-  gameplay->_leveling._levelingRequirements = leveling.requirements;
-  gameplay->_leveling._levelingIncreasingBase = leveling.increasingBase;
-  gameplay->_leveling._levelingIncreasingAdd = leveling.increasingAdd;
-  gameplay->_leveling._levelingIncreasingGrow = leveling.increasingGrow;
+  static_cast<GameplayControllerSettings&>(*gameplay) = world.gameplay;
+  static_cast<LevelingSettings&>(gameplay->_leveling) = world.leveling;
 
   BuildItems(*root, world.items);
   auto* shop = _engine.CreateGameObject("Shop", root)->AddComponent<ShopController>();
-  shop->_itemAvailableToBuyOffset = world.shop.itemAvailableToBuyOffset;
+  static_cast<ShopControllerSettings&>(*shop) = world.shop;
+  _engine.CreateGameObject("Boosters", root)->AddComponent<BoostersController>();
   BuildField(*root, world.field, scene);
   HudBuilder(_engine, HudOf(scene), scene.ui.palette).Build(*root);
 
   auto* w = root->AddComponent<World>();
-  w->isLocked = world.locked;
-  w->musicName = world.music;
-  w->isActiveByDefault = world.activeByDefault;
+  static_cast<WorldSettings&>(*w) = world.settings;
   root->SetActive(true);
 }
 
@@ -226,18 +223,17 @@ void SceneBuilder::BuildField(engine::GameObject& root, const FieldSettings& fie
   auto* aligner = object->AddComponent<GameFieldAligner>();
   static_cast<GameFieldAlignerSettings&>(*aligner) = field.aligner;
   auto* controller = object->AddComponent<GameFieldController>();
-  controller->defaultPlacesCount = field.defaultPlacesCount;
-  controller->boxMysteryDropChance = field.boxMysteryDropChance;
-  if (field.mysteryCurve) controller->boxMysteryChanceCurve = *field.mysteryCurve;
+  static_cast<GameFieldControllerSettings&>(*controller) = field.controller;
   controller->_placeTemplate = _placeTemplate->GetComponent<Place>();
   controller->_itemTemplate = ItemTemplateOf(field.itemKind, scene)->GetComponent<Item>();
   for (engine::GameObject* crate : _crateTemplates)
     controller->_boxTemplates.emplace_back(crate->GetComponent<BoxView>());
-  for (const std::string& clip : scene.mergeSounds)
-    controller->_soundsMerge.push_back({clip, {clip, scene.mergeSoundLength}});
   auto* modifier = object->AddComponent<ModifierTopItemDoublingCps>();
   static_cast<ModifierTopItemDoublingCpsSettings&>(*modifier) = scene.doubling.modifier;
   modifier->_effectTemplate = _doublingEffectTemplate;
+  auto* sounds = object->AddComponent<MergeSounds>();
+  for (const std::string& clip : scene.mergeSounds)
+    sounds->_soundsMerge.push_back({clip, {clip, scene.mergeSoundLength}});
 }
 
 engine::GameObject* SceneBuilder::PlaceTemplate(const PlaceSettings& place) {

@@ -27,6 +27,8 @@ class SceneBuilder {
   bool BuildFromText(const std::string& text, std::string* error);
 
   const std::vector<std::string>& worldNames() const { return _worldNames; }
+  // Where the remote values come from (an address, a path or "none"); "none" unless set.
+  void SetRemoteConfigSource(std::string source) { _remoteConfigSource = std::move(source); }
 
  private:
   using Json = nlohmann::json;
@@ -34,9 +36,9 @@ class SceneBuilder {
   void BuildScene(const SceneSettings& scene);
   void BuildCamera(const CameraSettings& camera, const UIMainController& mainUi);
   // The interface around the worlds, with a world button for each world that has an "unlock".
-  UIMainController* BuildMainUi(const std::vector<WorldSettings>& worlds,
+  UIMainController* BuildMainUi(const std::vector<WorldSectionSettings>& worlds,
                                 const MainUiSettings& look);
-  void BuildWorld(const WorldSettings& world, const SceneSettings& scene);
+  void BuildWorld(const WorldSectionSettings& world, const SceneSettings& scene);
   void BuildItems(engine::GameObject& root, const ItemsSettings& items);
   void BuildField(engine::GameObject& root, const FieldSettings& field, const SceneSettings& scene);
   engine::GameObject* PlaceTemplate(const PlaceSettings& place);
@@ -54,6 +56,7 @@ class SceneBuilder {
 
   engine::Engine& _engine;
   std::vector<std::string> _worldNames;
+  std::string _remoteConfigSource{engine::RemoteConfigService::kNoSource};
   engine::GameObject* _placeTemplate = nullptr;
   std::map<std::string, engine::GameObject*> _itemTemplates;
   engine::GameObject* _coinsTextTemplate = nullptr;

@@ -83,17 +83,18 @@ void from_json(const Json& j, CrateSettings& s) {
   read.Required("types", s.types).Done();
 }
 
-void from_json(const Json& j, GameplaySettings& s) {
+void from_json(const Json& j, GameplayControllerSettings& s) {
   SettingsReader read(j);
-  read("timePerClick", s.timePerClick)("timeForBox", s.timeForBox)("maxLevel", s.maxLevel);
+  read("timePerClick", s.timePerClick)("timeForBox", s.timeForBox)("maxLevel", s.MaxLevel);
   read.Done();
 }
 
 void from_json(const Json& j, LevelingSettings& s) {
   SettingsReader read(j);
-  read.Required("requirements", s.requirements).Required("increasingBase", s.increasingBase);
-  read.Required("increasingAdd", s.increasingAdd).Required("increasingGrow", s.increasingGrow);
-  read.Done();
+  read.Required("requirements", s._levelingRequirements);
+  read.Required("increasingBase", s._levelingIncreasingBase);
+  read.Required("increasingAdd", s._levelingIncreasingAdd);
+  read.Required("increasingGrow", s._levelingIncreasingGrow).Done();
 }
 
 void from_json(const Json& j, GradeSettings& s) {
@@ -112,29 +113,32 @@ void from_json(const Json& j, ItemsSettings& s) {
 }
 
 void from_json(const Json& j, FieldSettings& s) {
+  GameFieldControllerSettings& controller = s.controller;
   SettingsReader read(j);
   read.Required("spacing", s.aligner.spacing);
   read("itemsHorizonatalMin", s.aligner.itemsHorizonatalMin);
   read("itemsHorizonatalMax", s.aligner.itemsHorizonatalMax);
-  read("itemKind", s.itemKind)("defaultPlacesCount", s.defaultPlacesCount);
-  read("boxMysteryDropChance", s.boxMysteryDropChance)("mysteryCurve", s.mysteryCurve).Done();
+  read("itemKind", s.itemKind)("defaultPlacesCount", controller.defaultPlacesCount);
+  read("boxMysteryDropChance", controller.boxMysteryDropChance);
+  read("mysteryCurve", controller.boxMysteryChanceCurve).Done();
 }
 
-void from_json(const Json& j, ShopSettings& s) {
+void from_json(const Json& j, ShopControllerSettings& s) {
   SettingsReader read(j);
-  read("itemAvailableToBuyOffset", s.itemAvailableToBuyOffset).Done();
+  read("itemAvailableToBuyOffset", s._itemAvailableToBuyOffset).Done();
 }
 
-void from_json(const Json& j, UnlockSettings& s) {
+void from_json(const Json& j, WorldButtonObjSettings& s) {
   SettingsReader read(j);
   read.Required("dependentWorld", s.dependentWorld);
   read.Required("availableFromLevel", s.availableFromLevel).Done();
 }
 
-void from_json(const Json& j, WorldSettings& s) {
+void from_json(const Json& j, WorldSectionSettings& s) {
   SettingsReader read(j);
-  read.Required("name", s.name)("activeByDefault", s.activeByDefault)("locked", s.locked);
-  read("music", s.music)("unlock", s.unlock).Required("gameplay", s.gameplay);
+  read.Required("name", s.name)("activeByDefault", s.settings.isActiveByDefault);
+  read("locked", s.settings.isLocked)("music", s.settings.musicName);
+  read("unlock", s.unlock).Required("gameplay", s.gameplay);
   read.Required("leveling", s.leveling).Required("items", s.items);
   read.Required("field", s.field).Required("shop", s.shop).Done();
 }
@@ -160,7 +164,7 @@ void from_json(const Json& j, HudSettings& s) {
   UIControllerSettings& controller = s.controller;
   SettingsReader read(j);
   read("handTime", controller._handTime)("colorOnBoost", controller._colorOnBoost);
-  read("colorNormal", controller._colorNormal);
+  read("colorNormal", controller._colorNormal)("sortingOrder", s.sortingOrder);
   read("topBarHeight", s.topBarHeight)("bottomBarHeight", s.bottomBarHeight);
   read("bar", s.bar)("track", s.track)("green", s.green)("menu", s.menu)("shop", s.shop);
   read("badge", s.badge)("warning", s.warning)("starPulse", s.starPulse);
@@ -192,12 +196,25 @@ void from_json(const Json& j, UiSettings& s) {
   read("mainUi", s.mainUi).Done();
 }
 
+void from_json(const Json& j, FirebaseRemoteDefaultData& s) {
+  SettingsReader read(j);
+  read.Required("key", s.key).Required("value", s.value).Done();
+}
+
+void from_json(const Json& j, RemoteConfigSettings& s) {
+  SettingsReader read(j);
+  read("log", s.controller._isLog)("defaults", s.controller.defaultData);
+  read("caFile", s.service.extraCaFile)("throttleSeconds", s.service.throttleSeconds);
+  read("failingDependencyChecks", s.service.failingDependencyChecks).Done();
+}
+
 void from_json(const Json& j, SceneSettings& s) {
   SettingsReader read(j);
   read.Required("camera", s.camera).Required("place", s.place).Required("item", s.item);
   read.Required("doubling", s.doubling).Required("crates", s.crates);
   read.Required("mergeSounds", s.mergeSounds)("mergeSoundLength", s.mergeSoundLength);
-  read.Required("tutorial", s.tutorial).Required("worlds", s.worlds)("ui", s.ui).Done();
+  read.Required("tutorial", s.tutorial).Required("worlds", s.worlds)("ui", s.ui);
+  read("remoteConfig", s.remoteConfig).Done();
 }
 
 namespace scene_json {

@@ -9,17 +9,25 @@
 #include "core/BoxView.h"
 #include "core/CameraController.h"
 #include "core/GameFieldAligner.h"
+#include "core/GameFieldController.h"
+#include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/ItemCpsFall.h"
 #include "core/ItemsController.h"
+#include "core/Leveling.h"
 #include "core/ModifierTopItemDoublingCps.h"
 #include "core/MovingParticleEffect.h"
 #include "core/TextFloatingEffect.h"
+#include "features/shop/ShopController.h"
+#include "features/worlds/World.h"
+#include "features/worlds/WorldButtonObj.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Math.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/SpriteShape.h"
+#include "platform/sdk/remote/RemoteConfigService.h"
+#include "services/FirebaseRemoteConfigController.h"
 #include "ui/HudBuilder.h"
 #include "ui/MainUiBuilder.h"
 #include "ui/PopupsBuilder.h"
@@ -128,21 +136,6 @@ struct CrateSettings {
   CrateTypesSettings types;
 };
 
-// The sections of a world whose readers belong to the gameplay, field, shop and world classes:
-// their defaults are the ones those classes start with.
-struct GameplaySettings {
-  float timePerClick = 1;
-  float timeForBox = 10;
-  int maxLevel = 35;
-};
-
-struct LevelingSettings {
-  std::vector<int> requirements;
-  int increasingBase = 0;
-  int increasingAdd = 0;
-  int increasingGrow = 0;
-};
-
 struct GradeSettings {
   std::string name;
   std::string nameSubset;
@@ -162,36 +155,22 @@ struct ItemsSettings {
 };
 
 struct FieldSettings {
+  GameFieldControllerSettings controller;
   GameFieldAlignerSettings aligner;
   // "Item" or "ItemCpsFall".
   std::string itemKind = "Item";
-  int defaultPlacesCount = 6;
-  float boxMysteryDropChance = 0.1f;
-  std::optional<engine::AnimationCurve> mysteryCurve;
 };
 
-struct ShopSettings {
-  int itemAvailableToBuyOffset = 4;
-};
-
-// When the world's button shows: from a level (counted from 0) of the dependent world.
-struct UnlockSettings {
-  std::string dependentWorld;
-  int availableFromLevel = 0;
-};
-
-struct WorldSettings {
+struct WorldSectionSettings {
   std::string name;
-  bool activeByDefault = false;
-  bool locked = false;
-  std::string music;
-  // A world without one has no world button.
-  std::optional<UnlockSettings> unlock;
-  GameplaySettings gameplay;
+  WorldSettings settings;
+  // When the world's button shows; a world without one has no world button.
+  std::optional<WorldButtonObjSettings> unlock;
+  GameplayControllerSettings gameplay;
   LevelingSettings leveling;
   ItemsSettings items;
   FieldSettings field;
-  ShopSettings shop;
+  ShopControllerSettings shop;
 };
 
 struct TutorialSettings {
@@ -207,6 +186,13 @@ struct UiSettings {
   MainUiSettings mainUi;
 };
 
+// The remote configuration: the controller's defaults and log switch, and the service's settings
+// (its source comes from the command line).
+struct RemoteConfigSettings {
+  FirebaseRemoteConfigSettings controller;
+  engine::RemoteConfigServiceSettings service;
+};
+
 struct SceneSettings {
   CameraSettings camera;
   PlaceSettings place;
@@ -216,8 +202,9 @@ struct SceneSettings {
   std::vector<std::string> mergeSounds;
   float mergeSoundLength = 0.4f;
   TutorialSettings tutorial;
-  std::vector<WorldSettings> worlds;
+  std::vector<WorldSectionSettings> worlds;
   UiSettings ui;
+  RemoteConfigSettings remoteConfig;
 };
 
 namespace scene_json {

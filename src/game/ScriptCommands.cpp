@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/World.h"
 #include "features/tutorial/TutorialController.h"
+#include "features/worlds/World.h"
 #include "game/GameSession.h"
 #include "platform/sdk/NativeDialogs.h"
 

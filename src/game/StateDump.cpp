@@ -5,12 +5,14 @@
 #include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/Place.h"
-#include "core/World.h"
 #include "features/tutorial/TutorialController.h"
+#include "features/worlds/World.h"
 #include "game/UiStateDump.h"
 #include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
 #include "platform/engine/GameObject.h"
+#include "services/FirebaseInitializer.h"
+#include "services/FirebaseRemoteConfigController.h"
 
 namespace {
 
@@ -67,6 +69,14 @@ Json DumpTutorialTip() {
   return nullptr;
 }
 
+// Whether the remote services are ready and the remote values have been loaded.
+Json DumpRemoteConfig() {
+  const FirebaseInitializer* initializer = FirebaseInitializer::TryInstance();
+  const FirebaseRemoteConfigController* remote = FirebaseRemoteConfigController::TryInstance();
+  return Json{{"initialized", initializer && initializer->isFirebaseInitialized()},
+              {"updated", remote && remote->isUpdated()}};
+}
+
 }  // namespace
 
 nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames) {
@@ -82,5 +92,6 @@ nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames)
   dump["hud"] = DumpHud();
   dump["dialog"] = DumpDialog();
   dump["offlineEarningsRequested"] = DumpOfflineEarningsRequests(worldNames);
+  dump["remoteConfig"] = DumpRemoteConfig();
   return dump;
 }

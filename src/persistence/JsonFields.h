@@ -20,6 +20,12 @@ inline std::optional<nlohmann::json> ParseJsonObject(std::string_view text) {
   return parsed;
 }
 
+// An integer of a record as T, or the fallback when T cannot hold it.
+template <class T, class V>
+T IntegerOr(V value, T fallback) {
+  return std::in_range<T>(value) ? static_cast<T>(value) : fallback;
+}
+
 // The named field of an object as T (an integer type or std::string), or the fallback; also
 // for a number that T cannot hold.
 template <class T>
@@ -30,12 +36,8 @@ T JsonFieldOr(const nlohmann::json& object, std::string_view name, T fallback) {
     return found->is_string() ? found->template get<std::string>() : fallback;
   } else {
     static_assert(std::is_integral_v<T>, "integer or string fields only");
-    if (found->is_number_unsigned()) {
-      const auto value = found->template get<uint64_t>();
-      return std::in_range<T>(value) ? static_cast<T>(value) : fallback;
-    }
+    if (found->is_number_unsigned()) return IntegerOr(found->template get<uint64_t>(), fallback);
     if (!found->is_number_integer()) return fallback;
-    const auto value = found->template get<int64_t>();
-    return std::in_range<T>(value) ? static_cast<T>(value) : fallback;
+    return IntegerOr(found->template get<int64_t>(), fallback);
   }
 }

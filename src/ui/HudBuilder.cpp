@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "ui/ClickBoxPanel.h"
 #include "ui/ExpTrailEffect.h"
+#include "ui/HandPicture.h"
 #include "ui/UIController.h"
 #include "ui/UiButton.h"
 #include "ui/UiPalette.h"
@@ -21,7 +22,7 @@ using engine::TextAnchor;
 using Layout = UiFactory::Layout;
 
 UIController* HudBuilder::Build(engine::GameObject& worldRoot) {
-  engine::GameObject* canvas = _ui.Canvas("HUD", 0, &worldRoot);
+  engine::GameObject* canvas = _ui.Canvas("HUD", _settings.sortingOrder, &worldRoot);
   auto* hud = canvas->AddComponent<UIController>();
   static_cast<UIControllerSettings&>(*hud) = _settings.controller;
   BuildTopBar(canvas, *hud);
@@ -145,10 +146,7 @@ void HudBuilder::BuildCrateButton(engine::GameObject* bar, UIController& hud) {
 
 void HudBuilder::BuildHand(engine::GameObject* bar, UIController& hud) {
   engine::Image* hand =
-      _ui.Image("HintHand", bar, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {125, 175}, {96, 96}},
-                UiFactory::Shape(SpriteShape::Circle, _palette.hand));
-  hand->raycastTarget = false;
-  _ui.Label("Tap", hand->gameObject(), UiFactory::Fill(), "TAP", 30)->color = _palette.darkText;
+      BuildHandPicture(_ui, _palette, bar, {"HintHand", {125, 175}, "Tap", "TAP"});
   hand->gameObject()->SetActive(false);
   hud._handObj = hand->gameObject();
 }

@@ -22,10 +22,12 @@ struct ExpTrailSettings {
   int sortingOrder = 60;
 };
 
-// The look of a world's HUD: the bars' heights (canvas units), the colours, the level star's
-// pulse, the experience trail, and what the HUD's controller is set to.
+// The look of a world's HUD: its canvas's sorting order (below the world buttons, the tutorial
+// and the popups), the bars' heights (canvas units), the colours, the level star's pulse, the
+// experience trail, and what the HUD's controller is set to.
 struct HudSettings {
   UIControllerSettings controller;
+  int sortingOrder = 0;
   float topBarHeight = 150;
   float bottomBarHeight = 210;
   engine::Color bar{0.07f, 0.09f, 0.15f, 0.88f};

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/ComingSoonPanel.h"
 #include "core/InputController.h"
-#include "core/World.h"
 #include "features/worlds/ButtonWorld.h"
+#include "features/worlds/ComingSoonPanel.h"
+#include "features/worlds/World.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/WorldButtonObj.h"
+#include "features/worlds/WorldButtonObj.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 #include "ui/UiFactory.h"

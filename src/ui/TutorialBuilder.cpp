@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/DisableByTimer.h"
+#include "ui/HandPicture.h"
 
 using engine::SpriteShape;
 
@@ -84,11 +85,7 @@ engine::GameObject* TutorialBuilder::PointingTip(engine::GameObject* canvas,
 
 void TutorialBuilder::BuildHand(engine::GameObject* tip, const TutorialTip::Hand& hand) {
   engine::Image* image =
-      _ui.Image("Hand", tip, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, hand.at, {96, 96}},
-                UiFactory::Shape(SpriteShape::Circle, _palette.hand));
-  image->raycastTarget = false;
-  _ui.Label("Gesture", image->gameObject(), UiFactory::Fill(), HandCaption(hand.anim), 30)->color =
-      _palette.darkText;
+      BuildHandPicture(_ui, _palette, tip, {"Hand", hand.at, "Gesture", HandCaption(hand.anim)});
   image->gameObject()->AddComponent<engine::Animator>();
   image->gameObject()->AddComponent<TutorialHandleAnimationSet>()->_anim = hand.anim;
 }

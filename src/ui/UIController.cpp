@@ -1,10 +1,11 @@
 #include "ui/UIController.h"
 
-#include "core/Booster.h"
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
-#include "core/PopupController.h"
+#include "features/boosters/BoosterPopups.h"
+#include "features/boosters/BoostersController.h"
 #include "features/tutorial/TutorialController.h"
+#include "features/worlds/WorldsPopups.h"
 #include "persistence/Extensions.h"
 #include "persistence/SaveableDecimal.h"
 #include "platform/camera/Camera.h"
@@ -50,8 +51,7 @@ void UIController::OnLevelUp() {
 }
 
 void UIController::OnNewItemUnlocked() {
-  if (PopupController* popups = PopupController::instance())
-    popups->ShowNewItemUnlockedPopup(world());
+  WorldsPopups::ShowNewItemUnlockedPopup(world());
   engine::Log::Info("UIController: no review check after a new item (no rate-us flow yet)");
 }
 
@@ -75,8 +75,7 @@ void UIController::Start() {
   if (_boosterButton)
     _boosterButton->onClick.Subscribe([self] {
       if (!self) return;
-      if (PopupController* popups = PopupController::instance())
-        popups->ShowBoosterPopup(self->boosterCps());
+      BoosterPopups::ShowBoosterPopup(self->boosterCps());
     });
   if (_experienceSlider) _experienceSlider->interactable = false;
   _timerHand = _handTime;
@@ -153,6 +152,6 @@ GameplayController* UIController::gameplay() {
 }
 
 Booster* UIController::boosterCps() {
-  GameplayController* g = gameplay();
-  return g ? g->GetBooster(BoosterType::CoinsPerSecond) : nullptr;
+  BoostersController* boosters = GetController<BoostersController>();
+  return boosters ? boosters->GetBooster(BoosterType::CoinsPerSecond) : nullptr;
 }

@@ -1,24 +1,18 @@
 #include "ui/UIMainController.h"
 
 #include "core/GameplayController.h"
-#include "core/World.h"
+#include "features/worlds/World.h"
 #include "kit/Coroutines.h"
 #include "platform/engine/Log.h"
 
-bool UIMainController::IsReached(const WorldButtonObj& button) {
-  const GameplayController* g = GameplayController::GetInstance(button.dependentWorld);
-  return g && g->levelCurrent() >= button.availableFromLevel;
-}
-
 bool UIMainController::IsWorldUnlocked(const std::string& w) const {
   for (const WorldButtonObj& button : _buttons)
-    if (button.worldName == w) return IsReached(button);
+    if (button.worldName == w) return button.IsReached();
   return true;
 }
 
 void UIMainController::SetButtons() {
-  for (const WorldButtonObj& button : _buttons)
-    if (button._button) button._button->SetActive(IsReached(button));
+  for (const WorldButtonObj& button : _buttons) button.Sync();
 }
 
 void UIMainController::Start() {

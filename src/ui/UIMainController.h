@@ -3,13 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ComingSoonPanel.h"
-#include "core/WorldButtonObj.h"
+#include "features/worlds/ComingSoonPanel.h"
+#include "features/worlds/WorldButtonObj.h"
 #include "kit/SingletonBase.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
-
-class GameplayController;
 
 // The frame around the worlds: the world buttons, each shown from a level of the world it
 // depends on, and the coming-soon panel of locked worlds.
@@ -32,7 +30,6 @@ class UIMainController : public SingletonMono<UIMainController> {
   void Start() override;
 
  private:
-  static bool IsReached(const WorldButtonObj& button);
   // Follows every world's new levels, then shows the buttons.
   void Set();
 

@@ -2,7 +2,9 @@
 
 #include "core/GameplayController.h"
 #include "core/PopupController.h"
+#include "features/achievements/AchievementsPopups.h"
 #include "features/shop/ShopController.h"
+#include "features/shop/ShopPopups.h"
 #include "persistence/PlayerPrefsManager.h"
 #include "ui/UIController.h"
 
@@ -36,11 +38,12 @@ void UiButton::OnClick() {
       break;
     case ButtonType::Shop:
       SetIsNewItemIndicte(false);
-      popups->ShowShopPopup();
+      ShopPopups::ShowShopPopup();
       break;
     case ButtonType::Achievements:
       SetIsNewItemIndicte(false);
-      popups->ShowAchievementsPopup(_currentWorld ? _currentWorld->gameObject()->name : worldname);
+      AchievementsPopups::ShowAchievementsPopup(_currentWorld ? _currentWorld->gameObject()->name
+                                                              : worldname);
       break;
   }
 }

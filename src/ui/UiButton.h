@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/World.h"
+#include "features/worlds/World.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "core/ExpectVec.h"
+#include "core/GameEvents.h"
 #include "core/GameFieldAligner.h"
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/Place.h"
-#include "core/World.h"
+#include "features/worlds/World.h"
 #include "persistence/SaveableInt.h"
 #include "platform/camera/Camera.h"
 #include "support/WorldFixture.h"
@@ -57,7 +58,7 @@ class CameraControllerTest : public testing_support::WorldFixture {
     controller->_posLeft = Marker("Left", frame, {-2, 0});
     controller->_posRight = Marker("Right", button, {1, 0});
     controller->_posRightNone = Marker("RightNone", frame, {2, 0});
-    controller->_rightOffset = {"World2", button, 0, "World1"};
+    controller->_rightOffset = {{0, "World1"}, button};
   }
 
   GameObject* Marker(const std::string& name, GameObject* parent, Vec2 local) {
@@ -215,7 +216,7 @@ TEST_F(CameraControllerTest, WorldSwitchEndsARunningTransition) {
   Advance(0.1f);
   ASSERT_TRUE(controller->isScaling);
   field->SpawnPlaces(7);
-  World::onWorldEnabled.Raise(nullptr);
+  GameEvents::onWorldShown.Raise("World1");
   Frame();
   Frame();
   EXPECT_FALSE(controller->isScaling);

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <set>
 #include <vector>
 
-#include "core/AudioController.h"
 #include "core/CameraController.h"
 #include "core/GameplayController.h"
 #include "core/Item.h"
@@ -143,26 +141,6 @@ TEST_F(GameFieldControllerTest, OnlyAMergeAboveEveryEarlierGradeUnlocksANewItem)
   field->MergeItems(PutItem(4, 1), PutItem(5, 1));
   EXPECT_EQ(field->MaxItemGradeMerged(), 4);
   EXPECT_EQ(unlocked, 1);
-}
-
-TEST_F(GameFieldControllerTest, MergesInAQuickSeriesKeepTheFirstSoundThreeTimes) {
-  field->_soundsMerge = {{"plain", {"plain"}}, {"excited", {"excited"}}};
-  Advance(3.5f);  // a series begins more than the cooldown after the last merge (time 0)
-  for (int merge = 0; merge < 5; ++merge) {
-    field->MergeItems(PutItem(0, 1), PutItem(1, 1));
-    Advance(1);
-    PlaceAt(1)->GetItem()->Dispose();
-    Frame();
-  }
-  auto played = [](const std::string& name) {
-    const auto& h = AudioController::instance()->history();
-    return std::count(h.begin(), h.end(), name);
-  };
-  EXPECT_EQ(played("plain"), 3);
-  EXPECT_EQ(played("excited"), 2);  // the last sound repeats
-  Advance(3.5f);
-  field->MergeItems(PutItem(0, 1), PutItem(1, 1));
-  EXPECT_EQ(played("plain"), 4);
 }
 
 struct StuckCase {

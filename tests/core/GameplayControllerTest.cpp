@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "core/GameFieldController.h"
-#include "core/GlobalBoosterController.h"
 #include "core/Place.h"
 #include "core/Tags.h"
 #include "features/achievements/Achievements.h"
 #include "features/achievements/AchievementsFeed.h"
+#include "features/boosters/BoostersController.h"
+#include "features/boosters/GlobalBoosterController.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialDropRules.h"
 #include "game/wiring/ServicesRelay.h"
@@ -25,7 +26,8 @@ namespace {
 
 using Feed = std::tuple<AchievementType, int, bool>;
 
-// World1 with its field of six empty places and its gameplay controller, the tutorial finished.
+// World1 with its field of six empty places, its gameplay controller and its boosters, the
+// tutorial finished.
 class GameplayControllerTest : public persistence_testing::PrefsTest {
  protected:
   GameplayControllerTest() {
@@ -42,11 +44,12 @@ class GameplayControllerTest : public persistence_testing::PrefsTest {
     gameplayObject = engine.CreateGameObject("gameplay", world);
     gameplayObject->SetActive(false);
     gameplay = gameplayObject->AddComponent<GameplayController>();
+    boosters = gameplayObject->AddComponent<BoostersController>();
   }
 
   // Creates the controller with the boosters given, then runs the first frame.
-  void Start(std::vector<Booster> boosters = {}) {
-    gameplay->_boosters = std::move(boosters);
+  void Start(std::vector<Booster> configured = {}) {
+    boosters->_boosters = std::move(configured);
     gameplayObject->SetActive(true);
     feed = Achievements::Of("World1").onIncrement.Listen(
         [this](AchievementType type, int count, bool isSet) {
@@ -71,6 +74,7 @@ class GameplayControllerTest : public persistence_testing::PrefsTest {
   GameObject* gameplayObject;
   GameFieldController* field;
   GameplayController* gameplay;
+  BoostersController* boosters;
   std::vector<Feed> feeds;
   engine::Subscription feed;
 };
@@ -125,9 +129,9 @@ TEST_F(GameplayControllerTest, OneLargeAdditionMayPassTheCapAndLaterOnesAreIgnor
 TEST_F(GameplayControllerTest, CrateTimeDividesByTheBoosterAndThePermanentBoost) {
   Booster booster(BoosterType::FasterCrates, 2);
   Start({booster});
-  Booster* faster = gameplay->GetBooster(BoosterType::FasterCrates);
+  Booster* faster = boosters->GetBooster(BoosterType::FasterCrates);
   ASSERT_NE(faster, nullptr);
-  EXPECT_EQ(gameplay->GetBooster(BoosterType::CoinsPerSecond), nullptr);
+  EXPECT_EQ(boosters->GetBooster(BoosterType::CoinsPerSecond), nullptr);
   EXPECT_FLOAT_EQ(gameplay->TimeForBoxCurrent(), 5.f);  // never activated: in cooldown
 
   faster->SetIsCooldown(false);

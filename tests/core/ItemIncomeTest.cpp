@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "IncomeFixture.h"
-#include "core/Booster.h"
+#include "features/boosters/BoostersController.h"
 #include "support/ParamName.h"
 
 namespace {
@@ -30,10 +30,10 @@ void PrintTo(const TickCase& c, std::ostream* os) {
 class ItemTickTest : public testing_support::IncomeFixture,
                      public testing::WithParamInterface<TickCase> {
  protected:
-  ItemTickTest() { gameplay->_boosters.emplace_back(BoosterType::CoinsPerSecond, 2); }
+  ItemTickTest() { boosters->_boosters.emplace_back(BoosterType::CoinsPerSecond, 2); }
 
   void SetBoosterActive(bool isActive) {
-    Booster& booster = gameplay->_boosters.front();
+    Booster& booster = boosters->_boosters.front();
     booster.SetIsCooldown(!isActive);
     booster.SetTimeNext(clock->UtcNow() + TimeSpan::FromSeconds(600));
   }
@@ -91,7 +91,7 @@ class ItemOfflineTest : public testing_support::IncomeFixture,
  protected:
   void SetBooster(BoosterState state) {
     if (state == BoosterState::None) return;
-    Booster& booster = gameplay->_boosters.emplace_back(BoosterType::CoinsPerSecond, 2);
+    Booster& booster = boosters->_boosters.emplace_back(BoosterType::CoinsPerSecond, 2);
     booster.Initialize(gameplay->world());
     const double endsIn = state == BoosterState::Active                ? 600
                           : state == BoosterState::RanOutDuringAbsence ? -1800

@@ -82,6 +82,21 @@ TEST_F(DoublingTest, OfTwoTopItemsTheFirstOnTheFieldWins) {
   EXPECT_EQ(DoubledPlaces(), (std::vector<int>{1, 2, 4, 5}));
 }
 
+TEST_F(DoublingTest, AfterALoadEveryItemShowsWhetherItsPlaceIsDoubled) {
+  StartWorld();
+  for (int i = 0; i < 5; ++i) PutItem(i, 1);
+  PutItem(5, 5);  // the top item comes last in place order
+  Frame();
+  field->Save();
+  ASSERT_TRUE(field->Load());
+  Frame();
+  ASSERT_EQ(DoubledPlaces(), (std::vector<int>{1, 2, 4, 5}));
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(PlaceAt(i)->GetItem()->GetComponent<engine::Animator>()->GetBool(Item::kIsMultiplier),
+              PlaceMultiplier(PlaceAt(i)) > 1)
+        << "place " << i;
+}
+
 TEST_F(DoublingTest, SparksFlyFromTheTopPlaceToAnotherBoostedPlaceEverySecond) {
   engine::GameObject* sparks = engine.CreateTemplate("Sparks");
   sparks->AddComponent<engine::ParticleSystem>()->loop = true;

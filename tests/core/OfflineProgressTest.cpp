@@ -90,6 +90,15 @@ TEST_F(OfflineProgressTest, AnHourAwayEarnsTheItemsOfflineIncomeAndAsksForThePop
   EXPECT_FALSE(log.Contains("START TIMER"));  // only World2 logs its stopwatch
 }
 
+TEST_F(OfflineProgressTest, ThePopupsAreAskedForTheReturningPopupOnlyWhenItIsDue) {
+  StartWorld();
+  PutItem(0, 0);
+  AwayFor(3600);
+  AwayFor(1);  // too short
+  ASSERT_EQ(Popups(), 1u);
+  EXPECT_EQ(log.Count("offline earnings popup not shown"), 1);
+}
+
 TEST_F(OfflineProgressTest, AnAdBreakGrantsCratesButNoCoinsAndOnlyOnce) {
   StartWorld();
   PutItem(0, 0);

@@ -69,12 +69,12 @@ class PopupControllerTest : public testing_support::EngineTest {
 };
 
 TEST_F(PopupControllerTest, FindsItsPopupsByKindAndOpensThemIndependently) {
-  EXPECT_EQ(controller->levelUpPopup.get(), levelUp);
-  EXPECT_EQ(controller->notEnoughPopup.get(), notEnough);
-  EXPECT_EQ(controller->newItemUnlockedPopup.get(), newItem);
+  EXPECT_EQ(controller->Find(PopupKind::LevelUp), levelUp);
+  EXPECT_EQ(controller->Find(PopupKind::NotEnough), notEnough);
+  EXPECT_EQ(controller->Find(PopupKind::NewItemUnlocked), newItem);
   EXPECT_TRUE(Open().empty());
 
-  controller->ShowNewItemUnlockedPopup("World2");
+  controller->Open(PopupKind::NewItemUnlocked, "World2");
   controller->ShowNotEnoghSpacePopup();
   controller->ShowLevelUpPopup();
   EXPECT_EQ(newItem->shownWorld, "World2");
@@ -97,12 +97,37 @@ TEST_F(PopupControllerTest, AButtonWiredToCloseReachesTheOverride) {
 
 TEST_F(PopupControllerTest, APopupNotInTheSceneOpensNothingAndIsLogged) {
   controller->ShowSettingsPopup();
-  controller->ShowShopPopup();
-  controller->ShowAchievementsPopup("World1");
+  controller->Open(PopupKind::Shop);
+  controller->Open(PopupKind::Achievements, "World1");
   EXPECT_TRUE(Open().empty());
   EXPECT_TRUE(log.Contains("settings popup not shown"));
   EXPECT_TRUE(log.Contains("shop popup not shown"));
   EXPECT_TRUE(log.Contains("achievements popup not shown"));
+}
+
+TEST_F(PopupControllerTest, EachKindWithoutItsPopupIsLoggedByName) {
+  struct Case {
+    PopupKind kind;
+    const char* line;
+  };
+  const Case cases[] = {
+      {PopupKind::Settings, "PopupController: settings popup not shown (no such popup)"},
+      {PopupKind::Shop, "PopupController: shop popup not shown (no such popup)"},
+      {PopupKind::FreeGift, "PopupController: free gift popup not shown (no such popup)"},
+      {PopupKind::Booster, "PopupController: booster popup not shown (no such popup)"},
+      {PopupKind::FasterCrates, "PopupController: faster crates popup not shown (no such popup)"},
+      {PopupKind::Achievements, "PopupController: achievements popup not shown (no such popup)"},
+  };
+  for (const Case& c : cases) {
+    log.Clear();
+    EXPECT_EQ(controller->Find(c.kind), nullptr);
+    EXPECT_FALSE(controller->Open(c.kind));
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{c.line});
+  }
+  log.Clear();
+  controller->ShowOfflineEarningsPopup(engine::Decimal(5), "World1");
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                             "PopupController: offline earnings popup not shown (no such popup)"});
 }
 
 }  // namespace

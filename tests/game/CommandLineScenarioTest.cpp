@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "dump\n",
                     "--data-dir: the value is empty"},
         RefusedCase{"EmptyNow", ScriptAnd({"--now", ""}), "dump\n", "--now: the value is empty"},
+        RefusedCase{"EmptyRemoteConfig", ScriptAnd({"--remote-config", ""}), "dump\n",
+                    "--remote-config: the value is empty"},
         RefusedCase{"EmptyScript",
                     {"--headless", "--data-dir", "DIR", "--script", ""},
                     "",

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GameplayController.h"
-#include "core/GlobalBoosterController.h"
 #include "core/PopupController.h"
+#include "features/boosters/GlobalBoosterController.h"
 #include "features/tutorial/TutorialController.h"
 #include "game/StateDump.h"
 #include "support/WorldFixture.h"

@@ -10,9 +10,12 @@
 #include "core/SpriteSortingOrderSetter.h"
 #include "core/Tags.h"
 #include "features/achievements/AchievementsFeed.h"
+#include "features/audio/MergeSounds.h"
+#include "features/boosters/BoostersController.h"
 #include "features/shop/ShopController.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/tutorial/TutorialDropRules.h"
+#include "game/wiring/PopupRelay.h"
 #include "game/wiring/ServicesRelay.h"
 #include "kit/BehaviourEvents.h"
 #include "kit/PoolManager.h"
@@ -41,6 +44,7 @@ WorldFixture::WorldFixture() : store(engine::PrefsStore::OpenInMemory()) {
   TutorialDropRules::Install();
   ServicesRelay::Wire();
   AchievementsFeed::Wire();
+  PopupRelay::Wire();
   SetTutorialStep(15);
   BehaviourEvents::instance();
   BuildTemplates();
@@ -52,9 +56,11 @@ WorldFixture::WorldFixture() : store(engine::PrefsStore::OpenInMemory()) {
     items->grades.push_back(
         {.name = "Gem" + std::to_string(g), .sprite = {.name = "gem" + std::to_string(g)}});
   engine.CreateGameObject("Shop", world)->AddComponent<ShopController>();
+  boosters = engine.CreateGameObject("Boosters", world)->AddComponent<BoostersController>();
   engine::GameObject* fieldObject = engine.CreateGameObject("Field", world);
   fieldObject->AddComponent<GameFieldAligner>()->spacing = {2, 2};
   field = fieldObject->AddComponent<GameFieldController>();
+  fieldObject->AddComponent<MergeSounds>();
   field->_placeTemplate = placeTemplate->GetComponent<Place>();
   field->_itemTemplate = itemTemplate->GetComponent<Item>();
   for (BoxView::BoxType type : kBoxTypes)

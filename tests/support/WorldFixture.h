@@ -12,6 +12,7 @@ namespace engine {
 class Camera;
 }
 
+class BoostersController;
 class GameFieldController;
 class GameplayController;
 class Item;
@@ -21,9 +22,9 @@ class Place;
 namespace testing_support {
 
 // One world on a headless engine with an in-memory store: a root "World1" holding the gameplay,
-// items, shop and field controllers, a place template, an item template and one crate template
-// per crate type. The world starts (places created) with StartWorld(); the tutorial is finished
-// unless a test sets another step.
+// items, shop, boosters and field controllers, a place template, an item template and one crate
+// template per crate type. The world starts (places created) with StartWorld(); the tutorial is
+// finished unless a test sets another step.
 class WorldFixture : public EngineTest {
  protected:
   static constexpr int kGrades = 10;
@@ -56,6 +57,7 @@ class WorldFixture : public EngineTest {
   engine::GameObject* world = nullptr;
   GameplayController* gameplay = nullptr;
   ItemsController* items = nullptr;
+  BoostersController* boosters = nullptr;
   GameFieldController* field = nullptr;
   engine::GameObject* placeTemplate = nullptr;
   engine::GameObject* itemTemplate = nullptr;

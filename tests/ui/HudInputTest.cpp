@@ -52,7 +52,8 @@ TEST_F(HudInputTest, AnOpenPopupCatchesTapsMeantForTheField) {
   EXPECT_TRUE(PopupController::instance()->IsOpen(PopupKind::LevelUp));
 
   Click(*PopupController::instance()
-             ->levelUpPopup->gameObject()
+             ->Find(PopupKind::LevelUp)
+             ->gameObject()
              ->Find("Panel/" + std::string(PopupsBuilder::kOkName))
              ->GetComponent<engine::Button>());
   EXPECT_FALSE(PopupController::instance()->IsOpen(PopupKind::LevelUp));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameplayController.h"
-#include "core/World.h"
+#include "features/worlds/World.h"
 #include "platform/engine/Log.h"
 #include "support/WorldFixture.h"
 #include "ui/MainUiBuilder.h"
@@ -15,8 +15,8 @@ class UIMainControllerTest : public testing_support::WorldFixture {
   UIMainControllerTest() {
     world->AddComponent<World>()->isActiveByDefault = true;
     StartWorld();
-    main = MainUiBuilder(engine).Build(
-        {{"World2", nullptr, 2, "World1"}, {"World1", nullptr, 2, "World1"}}, {"World1"});
+    main = MainUiBuilder(engine).Build({{{2, "World1"}, "World2"}, {{2, "World1"}, "World1"}},
+                                       {"World1"});
   }
 
   bool ButtonShown(size_t index) const { return main->_buttons[index]._button->activeSelf(); }

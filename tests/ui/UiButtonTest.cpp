@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/World.h"
+#include "features/worlds/World.h"
 #include "persistence/PlayerPrefsManager.h"
 #include "ui/HudFixture.h"
 

@@ -8,8 +8,8 @@
 #include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/Place.h"
+#include "core/ShownWorld.h"
 #include "core/UIPopup.h"
-#include "core/World.h"
 #include "persistence/PlayerPrefsManager.h"
 #include "persistence/PlayerPrefsManagerCached.h"
 #include "persistence/UnreadablePrefs.h"
@@ -50,8 +50,8 @@ bool TutorialController::IsPopupActive(PopupKind kind) {
 }
 
 GameFieldController* TutorialController::Field() {
-  const World* shown = World::CurrentWorld();
-  return shown ? GameFieldController::GetInstance(shown->world()) : nullptr;
+  const std::string shown = ShownWorld::Current().Name();
+  return shown.empty() ? nullptr : GameFieldController::GetInstance(shown);
 }
 
 int TutorialController::CountPlaces(const std::function<bool(const Place&)>& holds) {
@@ -155,8 +155,8 @@ bool TutorialController::IsStepDone(int step) {
 }
 
 void TutorialController::SubscribeBoxClick() {
-  const World* shown = World::CurrentWorld();
-  GameplayController* gameplay = shown ? GameplayController::GetInstance(shown->world()) : nullptr;
+  const std::string shown = ShownWorld::Current().Name();
+  GameplayController* gameplay = shown.empty() ? nullptr : GameplayController::GetInstance(shown);
   if (!gameplay) return;
   engine::Ref<TutorialController> self(this);
   _boxClick = gameplay->OnBoxClicked.Listen([self] {

@@ -1,6 +1,6 @@
 #include "features/worlds/ButtonWorld.h"
 
-#include "core/World.h"
+#include "features/worlds/World.h"
 #include "kit/Coroutines.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"

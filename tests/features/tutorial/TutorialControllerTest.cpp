@@ -11,7 +11,7 @@
 #include "core/GameplayController.h"
 #include "core/Place.h"
 #include "core/UIPopup.h"
-#include "core/World.h"
+#include "features/worlds/World.h"
 #include "game/wiring/ServicesRelay.h"
 #include "persistence/SaveableDecimal.h"
 #include "support/ParamName.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/World.h"
+#include "features/worlds/World.h"
 #include "platform/ui/Button.h"
 #include "support/TestEngine.h"
 

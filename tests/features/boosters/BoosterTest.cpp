@@ -1,4 +1,4 @@
-#include "core/Booster.h"
+#include "features/boosters/Booster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,16 @@
-#include "core/World.h"
+#include "features/worlds/World.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/ComingSoonPanel.h"
+#include "core/GameEvents.h"
 #include "core/GameplayController.h"
 #include "core/ItemsController.h"
+#include "core/ShownWorld.h"
+#include "features/worlds/ComingSoonPanel.h"
 #include "persistence/PrefsTest.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Image.h"
@@ -18,11 +21,7 @@ namespace {
 
 class WorldTest : public persistence_testing::PrefsTest {
  protected:
-  WorldTest() {
-    BehaviourEvents::instance();
-    onEnabledToken = World::onWorldEnabled.Subscribe([this](World* w) { enabled.push_back(w); });
-  }
-  ~WorldTest() override { World::onWorldEnabled.Unsubscribe(onEnabledToken); }
+  WorldTest() { BehaviourEvents::instance(); }
 
   // A world root with a gameplay controller below it, built before the world is created.
   World* MakeWorld(const std::string& name, bool isActiveByDefault, bool isLocked = false) {
@@ -53,7 +52,13 @@ class WorldTest : public persistence_testing::PrefsTest {
   }
 
   std::vector<World*> enabled;
-  engine::EventToken onEnabledToken = 0;
+  // Each world announced as shown, and whether it was active by then.
+  std::vector<std::pair<std::string, bool>> shown;
+  engine::Subscription onEnabled =
+      World::onWorldEnabled.Listen([this](World* w) { enabled.push_back(w); });
+  engine::Subscription onShown = GameEvents::onWorldShown.Listen([this](const std::string& w) {
+    shown.emplace_back(w, World::GetInstance(w)->gameObject()->activeSelf());
+  });
   engine::Image* blocker = nullptr;
   engine::CanvasGroup* group = nullptr;
 };
@@ -140,6 +145,25 @@ TEST_F(WorldTest, ADestroyedWorldLeavesTheListAndTheRegistry) {
   EXPECT_EQ(World::worlds().size(), 1u);
   EXPECT_EQ(World::GetInstance("World2"), nullptr);
   EXPECT_EQ(GameplayController::GetInstance("World2"), nullptr);
+}
+
+TEST_F(WorldTest, CoreHearsOfEachWorldShownOnceItIsActive) {
+  World* w1 = MakeWorld("World1", true);
+  World* w2 = MakeWorld("World2", false);
+  World* w3 = MakeWorld("World3", false, true);
+  EXPECT_EQ(ShownWorld::Current().Name(), "World1");
+  Frame();
+  World::EnableWorld(w2);
+  World::EnableWorld(w3);  // locked: its panel shows, no world changes
+  World::EnableWorld(w2);
+  const std::vector<std::pair<std::string, bool>> expected = {
+      {"World1", true}, {"World2", true}, {"World2", true}};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(ShownWorld::Current().Name(), "World2");
+  EXPECT_FALSE(w1->gameObject()->activeSelf());
+  for (World* w : {w1, w2, w3}) engine.Destroy(w->gameObject());
+  Frame();
+  EXPECT_EQ(ShownWorld::Current().Name(), "");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/Booster.h"
+#include "features/boosters/Booster.h"
 
 #include "persistence/PlayerPrefsManager.h"
 #include "persistence/PlayerPrefsManagerCached.h"

@@ -7,19 +7,22 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Object.h"
 
-// The root of one world's branch of the scene. Exactly one world is shown at a time; the others
-// stay loaded but inactive. A locked world is never entered: its coming-soon panel shows instead.
-class World : public WorldControllerBase<World> {
- public:
-  // Raised with the world that becomes the one shown.
-  static inline engine::Event<World*> onWorldEnabled;
-
+// What the scene sets on a world.
+struct WorldSettings {
   // The world cannot be entered.
   bool isLocked = false;
   // The world is shown at start.
   bool isActiveByDefault = false;
   // Music track of the world.
   std::string musicName;
+};
+
+// The root of one world's branch of the scene. Exactly one world is shown at a time; the others
+// stay loaded but inactive. A locked world is never entered: its coming-soon panel shows instead.
+class World : public WorldControllerBase<World>, public WorldSettings {
+ public:
+  // Raised with the world that becomes the one shown, before GameEvents::onWorldShown.
+  static inline engine::Event<World*> onWorldEnabled;
 
   // Every live world, in the order they were created.
   static std::vector<World*> worlds();
@@ -41,6 +44,6 @@ class World : public WorldControllerBase<World> {
 
   static inline std::vector<engine::Ref<World>> _worlds;
   static inline std::string _worldCurrent;
-  engine::EventToken _enabledToken = 0;
+  engine::Subscription _enabled;
   bool _isListed = false;
 };

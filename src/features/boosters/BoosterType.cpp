@@ -1,4 +1,4 @@
-#include "core/BoosterType.h"
+#include "features/boosters/BoosterType.h"
 
 std::string BoosterTypeName(BoosterType type) {
   switch (type) {

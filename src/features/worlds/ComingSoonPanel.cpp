@@ -1,6 +1,6 @@
-#include "core/ComingSoonPanel.h"
+#include "features/worlds/ComingSoonPanel.h"
 
-#include "core/World.h"
+#include "features/worlds/World.h"
 #include "platform/engine/Time.h"
 
 void ComingSoonPanel::SetPanel(const World* w) {

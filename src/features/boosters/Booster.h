@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/BoosterType.h"
+#include "features/boosters/BoosterType.h"
 #include "platform/engine/DateTime.h"
 
 // A timed advantage of one world, configured on the world's GameplayController. Its end time and

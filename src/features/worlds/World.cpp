@@ -1,11 +1,27 @@
-#include "core/World.h"
+#include "features/worlds/World.h"
 
 #include <algorithm>
+#include <string>
 
-#include "core/ComingSoonPanel.h"
+#include "core/GameEvents.h"
+#include "core/ShownWorld.h"
+#include "features/worlds/ComingSoonPanel.h"
 #include "kit/Coroutines.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+
+namespace {
+
+// Tells core which world is shown: CurrentWorld, none while no world lives.
+class WorldsShown : public ShownWorld {
+ public:
+  std::string Name() const override {
+    const World* shown = World::CurrentWorld();
+    return shown ? shown->world() : std::string();
+  }
+};
+
+}  // namespace
 
 std::vector<World*> World::worlds() {
   std::vector<World*> live;
@@ -21,8 +37,10 @@ void World::EnableWorld(World* w) {
     return;
   }
   engine::Log::Info("World " + w->world() + ": no interstitial check on a world switch yet");
-  _worldCurrent = w->world();
+  const std::string shown = w->world();
+  _worldCurrent = shown;
   onWorldEnabled.Raise(w);
+  GameEvents::onWorldShown.Raise(shown);
 }
 
 World* World::CurrentWorld() {
@@ -45,7 +63,9 @@ void World::Awake() {
   WorldControllerBase::Awake();
   if (GetInstance(world()) != this) return;  // a duplicate, on its way out
   engine::Ref<World> self(this);
-  _enabledToken = onWorldEnabled.Subscribe([self](World* w) {
+  static const WorldsShown shownAnswer;
+  ShownWorld::Set(&shownAnswer);
+  _enabled = onWorldEnabled.Listen([self](World* w) {
     if (World* me = self.get()) me->OnWorldEnabled(w);
   });
   std::erase_if(_worlds, [](const engine::Ref<World>& w) { return !w; });
@@ -64,7 +84,7 @@ void World::Awake() {
 void World::OnDestroy() {
   WorldControllerBase::OnDestroy();
   if (!_isListed) return;
-  onWorldEnabled.Unsubscribe(_enabledToken);
+  _enabled.Reset();
   std::erase_if(_worlds, [this](const engine::Ref<World>& w) { return !w || w.get() == this; });
   _isListed = false;
   if (_worlds.empty()) _worldCurrent.clear();  // no world left to be shown
