@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "services/FirebaseRemoteConfigController.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ void UIController::Start() {
   _timerHand = _handTime;
   if (_handObj) _handObj->SetActive(false);
   isStarted = true;
+  if (auto* remote = FirebaseRemoteConfigController::TryInstance())
+    remote->ExecuteWhenInited([self] {
+      if (self) self->OnEnable();
+    });
   SetColorBoosterCPS();
 }
 

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <memory>
 #include <ostream>
 
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
+#include "features/boosters/Booster.h"
+#include "features/boosters/BoostersController.h"
+#include "platform/sdk/remote/RemoteConfigService.h"
+#include "services/FirebaseInitializer.h"
+#include "services/FirebaseRemoteConfigController.h"
 #include "ui/ClickBoxPanel.h"
 #include "ui/HudFixture.h"
 
@@ -88,6 +96,37 @@ TEST_F(UIControllerTest, SlowRefreshShowsShortenedCoinsAndTheCrateCounterFollows
   EXPECT_EQ(hud->_earnedCoinsText->text, "12.3K");
   EXPECT_EQ(hud->_textBoxCounter->text, std::to_string(gameplay->TimerBoxRemainingInt()));
   EXPECT_NEAR(hud->_boxFillProgressImage->fillAmount(), gameplay->TimerBoxProgress(), 0.01f);
+}
+
+// The HUD colours its coin labels again once the remote values arrive, so a booster that became
+// active meanwhile shows without waiting for the HUD to be shown anew.
+TEST_F(UIControllerTest, TheBoosterColoursAreCheckedAgainWhenTheRemoteValuesArrive) {
+  testing_support::TempDir folder;
+  engine::RemoteConfigServiceSettings settings;
+  settings.source = folder.path() + "/remote-config.json";
+  std::ofstream(settings.source) << R"({"inter_delay":"60"})";
+  auto service = std::make_shared<engine::RemoteConfigService>(settings);
+  service->SetStepped(true);
+  engine.CreateGameObject("FirebaseInitializer")
+      ->AddComponent<FirebaseInitializer>()
+      ->SetService(service);
+  auto* remote = engine.CreateGameObject("FirebaseRemoteConfigController")
+                     ->AddComponent<FirebaseRemoteConfigController>();
+  Booster& booster = boosters->_boosters.emplace_back(BoosterType::CoinsPerSecond, 3);
+  booster.Initialize("World1");
+  booster.SetIsCooldown(true);
+  booster.SetTimeNext(clock->UtcNow() + engine::TimeSpan::FromSeconds(600));
+  StartWorld();
+  ASSERT_EQ(hud->_earnedCoinsText->color, hud->_colorNormal);
+
+  booster.SetIsCooldown(false);
+  for (int i = 0; i < 10 && !remote->isUpdated(); ++i) {
+    Frame();
+    ASSERT_TRUE(service->Step(std::chrono::seconds(20)));
+  }
+  ASSERT_TRUE(remote->isUpdated());
+  Frame();
+  EXPECT_EQ(hud->_earnedCoinsText->color, hud->_colorOnBoost);
 }
 
 }  // namespace
