@@ -9,6 +9,7 @@
 
 #include "BuildSettings.h"
 #include "game/ScriptCommands.h"
+#include "platform/sdk/PackageManager.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ namespace {
 struct RawOptions {
   std::string seed;
   std::string now;
+  std::string installedApps;
 };
 
 std::string CheckSeed(const std::string& word, GameOptions& options) {
@@ -42,13 +44,20 @@ std::string Check(const CLI::App& app, const RawOptions& raw, GameOptions& optio
       {"--scene", &options.sceneFile},
       {"--remote-config", &options.remoteConfig},
       {"--seed", &raw.seed},
-      {"--now", &raw.now}};
+      {"--now", &raw.now},
+      {"--installed-apps", &raw.installedApps}};
   for (const auto& [name, value] : words)
     if (app.count(name) > 0 && value->empty()) return std::string(name) + ": the value is empty";
   if (app.count("--seed") > 0)
     if (std::string error = CheckSeed(raw.seed, options); !error.empty()) return error;
   if (!options.script.empty())
     if (std::string error = CheckScript(options.script); !error.empty()) return error;
+  if (!raw.installedApps.empty()) {
+    auto ids = engine::PackageManager::ParseAppIds(raw.installedApps);
+    if (!ids)
+      return "--installed-apps: not a comma-separated list of app ids: " + raw.installedApps;
+    options.installedApps = std::move(*ids);
+  }
   if (!raw.now.empty()) {
     options.now = engine::DateTime::ParseIso8601(raw.now);
     if (!options.now) return "--now: not a UTC time in the form YYYY-MM-DDTHH:MM:SS: " + raw.now;
@@ -76,6 +85,8 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
   app.add_option("--remote-config", options.remoteConfig,
                  "Remote configuration: an http(s):// or file:// address, a file path, or none "
                  "(default data/remote-config.json)");
+  app.add_option("--installed-apps", raw.installedApps,
+                 "Apps the phone reports as installed: ID[,ID...] (default none)");
 
   auto* prefs = app.add_subcommand(
       "prefs", "Inspect the preference store, read-only: list | get KEY | dump [--decrypt]");

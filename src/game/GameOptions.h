@@ -19,8 +19,9 @@ struct GameOptions {
   // Where the remote values come from: an http(s):// or file:// address, a file path, or "none";
   // empty: data/remote-config.json.
   std::string remoteConfig;
-  bool prefsCommand = false;           // "merge-idle prefs ..." was asked for
-  std::vector<std::string> prefsArgs;  // the words after "prefs"
+  std::vector<std::string> installedApps;  // the partner apps the package manager reports
+  bool prefsCommand = false;               // "merge-idle prefs ..." was asked for
+  std::vector<std::string> prefsArgs;      // the words after "prefs"
 };
 
 // Parses the command line. Returns nullopt with exitCode set when the program should stop

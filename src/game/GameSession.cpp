@@ -8,12 +8,15 @@
 #include "core/GameFieldController.h"
 #include "core/Place.h"
 #include "core/PopupController.h"
+#include "game/HouseAdScreen.h"
 #include "game/SceneBuilder.h"
 #include "game/ScriptCommands.h"
 #include "game/StateDump.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/PackageManager.h"
+#include "platform/sdk/ads/AdSdk.h"
 #include "platform/store/PrefsStore.h"
 #include "services/FirebaseInitializer.h"
 
@@ -27,6 +30,8 @@ std::unique_ptr<engine::Clock> MakeClock(const GameOptions& options, engine::Man
   *out = clock.get();
   return clock;
 }
+
+constexpr uint64_t kDefaultAdSeed = 0x61647364;
 
 // Long enough for a fetch that runs into its own time limits.
 constexpr std::chrono::seconds kRemoteSettleTimeout{30};
@@ -52,6 +57,10 @@ GameSession::GameSession(const GameOptions& options)
     : _options(options),
       _engine(std::make_unique<engine::Engine>(MakeClock(options, &_manualClock))) {
   if (options.seedGiven) engine::Random::Seed(options.seed);
+  engine::PackageManager::SetInstalled(options.installedApps);
+  // The ads have a generator of their own, so the game's draws stay as they were.
+  const uint64_t adSeed = options.seedGiven ? options.seed : kDefaultAdSeed;
+  adsdk::AdSdk::Instance().Configure({}, static_cast<uint32_t>(adSeed ^ (adSeed >> 32)));
 }
 
 bool GameSession::Build(std::string* error) {
@@ -64,6 +73,8 @@ bool GameSession::Build(std::string* error) {
                          ? std::string(build_settings::kSourceDataDir) + "/scene.json"
                          : _options.sceneFile;
   if (!builder.Build(path, error)) return false;
+  // An ad in front takes the pointer from the game, headless as in the window.
+  HouseAdScreen::Create(*_engine);
   _worldNames = builder.worldNames();
   // Headless, every frame runs through Frame: the remote service's work starts at the end of the
   // frame that asked for it and is done before the next one, so a script plays the same way every
@@ -82,6 +93,7 @@ void GameSession::Start() {
 
 void GameSession::Frame(float dt) {
   _engine->Step(dt);
+  adsdk::AdSdk::Instance().Step(dt);
   engine::RemoteConfigService* remote = RemoteService();
   if (remote && !remote->Step(kRemoteSettleTimeout))
     engine::Log::Warning("The remote configuration is still busy; the frames go on");

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "ads/AdBreakScreenBuilder.h"
+#include "ads/BannerOverlay.h"
 #include "core/BoxView.h"
 #include "core/CameraController.h"
 #include "core/GameFieldAligner.h"
@@ -28,6 +30,7 @@
 #include "features/shop/ShopController.h"
 #include "features/tutorial/TutorialDropRules.h"
 #include "features/worlds/World.h"
+#include "game/AdsBuilder.h"
 #include "game/ReframeOnResize.h"
 #include "game/RemoteConfigBuilder.h"
 #include "game/SceneJson.h"
@@ -131,6 +134,9 @@ void SceneBuilder::BuildScene(const SceneSettings& scene) {
   TutorialBuilder(_engine, scene.ui.tutorial, scene.ui.palette).Build(scene.tutorial.tips);
   BuildCamera(scene.camera, *mainUi);
   BuildRemoteConfig(_engine, scene.remoteConfig, _remoteConfigSource);
+  AdNetworks::AdBreakScreenBuilder::Build(scene.ui.adBreak);
+  AdNetworks::BannerOverlay::Install();
+  BuildAds(_engine, scene.ads);
 }
 
 UIMainController* SceneBuilder::BuildMainUi(const std::vector<WorldSectionSettings>& worlds,

@@ -1,6 +1,8 @@
 #include "game/SceneSettings.h"
 
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "game/SceneJson.h"
 #include "game/SettingsReader.h"
@@ -193,7 +195,7 @@ void from_json(const Json& j, MainUiSettings& s) {
 void from_json(const Json& j, UiSettings& s) {
   SettingsReader read(j);
   read("palette", s.palette)("hud", s.hud)("popups", s.popups)("tutorial", s.tutorial);
-  read("mainUi", s.mainUi).Done();
+  read("mainUi", s.mainUi)("adBreak", s.adBreak).Done();
 }
 
 void from_json(const Json& j, FirebaseRemoteDefaultData& s) {
@@ -208,13 +210,92 @@ void from_json(const Json& j, RemoteConfigSettings& s) {
   read("failingDependencyChecks", s.service.failingDependencyChecks).Done();
 }
 
+namespace AdNetworks {
+
+void from_json(const Json& j, Position& p) {
+  const std::string edge = j.get<std::string>();
+  if (edge != "top" && edge != "bottom")
+    throw std::invalid_argument("\"top\" or \"bottom\" expected");
+  p = edge == "top" ? Position::Top : Position::Bottom;
+}
+
+void from_json(const Json& j, AdsLoadingScreenRemoteTiming& s) {
+  SettingsReader read(j);
+  read("timing", s._timing)("isRemote", s._isRemote)("keyRemote", s._keyRemote).Done();
+}
+
+void from_json(const Json& j, AdsLoadingScreenTimings& s) {
+  SettingsReader read(j);
+  read("timeToShow", s._timeToShow)("startingCount", s._startingCount).Done();
+}
+
+void from_json(const Json& j, AdBreakScreenSettings& s) {
+  SettingsReader read(j);
+  read("sortingOrder", s.look.sortingOrder)("backdrop", s.look.backdrop);
+  read("counter", s.look.counter)("text", s.look.text)("counterSize", s.look.counterSize);
+  read("fontSize", s.look.fontSize)("timings", s.screen._timings);
+  read("legacy", s.screen.isSetLegacy)("legacySeconds", s.screen._timeAdsBreakCounting);
+  read("legacyTicks", s.screen._adsBreakCountingTicks)("stopTime", s.screen._isTimeStop).Done();
+}
+
+void from_json(const Json& j, BannerAdUnitSettings& s) {
+  SettingsReader read(j);
+  read("name", s._name)("identifier", s.identifier)("position", s.adPosition);
+  read("showOnLoad", s.isShowOnLoad).Done();
+}
+
+void from_json(const Json& j, AdUnitDelayedSettings& s) {
+  SettingsReader read(j);
+  read("name", s._name)("identifier", s.identifier)("adsBreakPopup", s._isShowAdsBreakPopup);
+  read("adsBreakCustomTimings", s._isAdsBreakCustomTimings);
+  read("adsBreakTimings", s._adsBreakTimings).Done();
+}
+
+void from_json(const Json& j, AdUnitsSettings<BannerAdUnitSettings>& s) {
+  SettingsReader read(j);
+  read("unit", s.unit)("custom", s.custom).Done();
+}
+
+void from_json(const Json& j, AdUnitsSettings<AdUnitDelayedSettings>& s) {
+  SettingsReader read(j);
+  read("unit", s.unit)("custom", s.custom).Done();
+}
+
+void from_json(const Json& j, AdsSettingsData& s) {
+  SettingsReader read(j);
+  read("banners", s.bannerUnits)("interstitials", s.interstitialUnits);
+  read("rewarded", s.rewardedVideoUnits)("debug", s.isDebug).Done();
+}
+
+void from_json(const Json& j, NamedAdsSettingsData& s) {
+  SettingsReader read(j);
+  read.Required("name", s.name)("units", s.settings).Done();
+}
+
+void from_json(const Json& j, AdnetworksAppdependentInitializerSettings& s) {
+  SettingsReader read(j);
+  read("none", s.settingsNone)("tolvane", s.settingsTolvane)("merrowin", s.settingsMerrowin);
+  read("both", s.settingsBoth).Done();
+}
+
+}  // namespace AdNetworks
+
+void from_json(const Json& j, AdsSectionSettings& s) {
+  SettingsReader read(j);
+  AdNetworks::AdNetworksManagerSettings& m = s.manager;
+  read("googleAppId", m.googleAppId)("sdkKey", m.maxSdkKey)("units", m.settingsDefault);
+  read("autoInitialize", m.autoInitialize)("showBannerOverlay", m.isShowBannerOverlay);
+  read("showBannerOverlayAlways", m.isShowBannerOverlayAlways)("log", m._isLog);
+  read("maxDebugging", m.isMaxDebugging)("partners", s.partners).Done();
+}
+
 void from_json(const Json& j, SceneSettings& s) {
   SettingsReader read(j);
   read.Required("camera", s.camera).Required("place", s.place).Required("item", s.item);
   read.Required("doubling", s.doubling).Required("crates", s.crates);
   read.Required("mergeSounds", s.mergeSounds)("mergeSoundLength", s.mergeSoundLength);
   read.Required("tutorial", s.tutorial).Required("worlds", s.worlds)("ui", s.ui);
-  read("remoteConfig", s.remoteConfig).Done();
+  read("remoteConfig", s.remoteConfig)("ads", s.ads).Done();
 }
 
 namespace scene_json {

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdBreakScreenBuilder.h"
+#include "ads/AdNetworksManager.h"
+#include "ads/AdnetworksAppdependentInitializer.h"
 #include "core/BoxView.h"
 #include "core/CameraController.h"
 #include "core/GameFieldAligner.h"
@@ -184,6 +187,7 @@ struct UiSettings {
   PopupsSettings popups;
   TutorialTipsSettings tutorial;
   MainUiSettings mainUi;
+  AdNetworks::AdBreakScreenSettings adBreak;
 };
 
 // The remote configuration: the controller's defaults and log switch, and the service's settings
@@ -191,6 +195,13 @@ struct UiSettings {
 struct RemoteConfigSettings {
   FirebaseRemoteConfigSettings controller;
   engine::RemoteConfigServiceSettings service;
+};
+
+// The advertising layer: the manager with its default units, and the settings chosen by the
+// partner apps installed beside the game.
+struct AdsSectionSettings {
+  AdNetworks::AdNetworksManagerSettings manager;
+  AdNetworks::AdnetworksAppdependentInitializerSettings partners;
 };
 
 struct SceneSettings {
@@ -205,6 +216,7 @@ struct SceneSettings {
   std::vector<WorldSectionSettings> worlds;
   UiSettings ui;
   RemoteConfigSettings remoteConfig;
+  AdsSectionSettings ads;
 };
 
 namespace scene_json {

@@ -1,13 +1,14 @@
 #include "game/ScriptCommands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "features/tutorial/TutorialController.h"
 #include "features/worlds/World.h"
+#include "game/AdCommands.h"
 #include "game/GameSession.h"
+#include "game/ScriptWords.h"
 #include "platform/sdk/NativeDialogs.h"
 
 namespace {
@@ -16,25 +17,8 @@ namespace {
 constexpr double kMaxAdvanceSeconds = 30 * 86400;
 constexpr double kMaxAdvanceFrames = std::numeric_limits<int>::max();
 
-bool ParseInt(const std::string& word, int* out) {
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), *out);
-  return ec == std::errc() && end == word.data() + word.size();
-}
-
-bool ParseDouble(const std::string& word, double* out) {
-  std::string w = word.size() > 1 && word[0] == '+' ? word.substr(1) : word;
-  auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), *out);
-  return ec == std::errc() && end == w.data() + w.size() && std::isfinite(*out);
-}
-
 bool ParseIndex(const std::string& word, int* out) {
   return ParseInt(word, out) && *out >= 0;
-}
-
-// A word that is wrong although the command's words fit its usage.
-bool Fault(std::string* error, const char* text) {
-  *error = text;
-  return false;
 }
 
 bool ParseAdvance(ScriptCommand& c, std::string* error) {
@@ -173,6 +157,12 @@ const ScriptCommandEntry kCommands[] = {
      "answer the native dialog in front: a button (0-based) or dismiss it", ParseAnswer, RunAnswer},
     {"screenshot", "screenshot FILE.png", "a window run only: the last frame drawn, as PNG",
      ParseOneWord, RunScreenshot},
+    {"ad", "ad watch|close|click",
+     "answer the full-screen ad in front: watch it to the end, close it early or click it", ParseAd,
+     RunAd},
+    {"ads", "ads fill on|off|RATE, ads latency SECONDS or ads request interstitial|rewarded",
+     "the share of ad loads that fill (0 to 1), the seconds a load takes; ask for an ad (tests)",
+     ParseAds, RunAds},
 };
 
 }  // namespace

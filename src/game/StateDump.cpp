@@ -7,6 +7,7 @@
 #include "core/Place.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/worlds/World.h"
+#include "game/AdStateDump.h"
 #include "game/UiStateDump.h"
 #include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
@@ -93,5 +94,8 @@ nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames)
   dump["dialog"] = DumpDialog();
   dump["offlineEarningsRequested"] = DumpOfflineEarningsRequests(worldNames);
   dump["remoteConfig"] = DumpRemoteConfig();
+  dump["ad"] = DumpAdInFront();
+  dump["banner"] = DumpBanner();
+  dump["adUnits"] = DumpAdUnits();
   return dump;
 }

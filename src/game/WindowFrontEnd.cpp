@@ -2,11 +2,17 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "game/AdCommands.h"
 #include "game/GameSession.h"
+#include "game/HouseAdOverlay.h"
 #include "game/UiOverlay.h"
 #include "platform/backend/sdl/RunWindowLoop.h"
 #include "platform/backend/sdl/SaveScreenshot.h"
+#include "platform/engine/Log.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/ads/AdSdk.h"
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(GameSession& session, std::string* error) {
   auto window = engine::SdlWindow::Open(session.engine());
@@ -22,6 +28,7 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, std::unique_ptr<engine::Sdl
       _window(std::move(window)),
       _renderer(std::make_unique<engine::SdlRenderer2D>(*_window)) {
   _renderer->AddOverlay(DrawUiOverlay);
+  _renderer->AddOverlay(DrawHouseAdOverlay);
   // Scripted frames run through the session; they read the window's events and are drawn too.
   engine::Engine& e = _session.engine();
   e.SetInputPhase([this] {
@@ -39,13 +46,19 @@ WindowFrontEnd::~WindowFrontEnd() {
 }
 
 void WindowFrontEnd::HandleKeys() {
-  for (int key : _window->TakeKeyPresses())
+  for (int key : _window->TakeKeyPresses()) {
     if (key == SDLK_ESCAPE) _session.CloseTopmostPopup();
+    if (key != SDLK_r && key != SDLK_i) continue;
+    const std::string refused = RequestAd(key == SDLK_r);
+    if (!refused.empty()) engine::Log::Warning("ads request: " + refused);
+  }
 }
 
 void WindowFrontEnd::Play(const std::function<bool()>& keepRunning) {
   engine::RunWindowLoop(_session.engine(), *_window, *_renderer, [&] {
     HandleKeys();
+    // The ads run on real time: the frame just played moves them on.
+    adsdk::AdSdk::Instance().Step(_session.engine().time().unscaledDeltaTime);
     return keepRunning();
   });
 }

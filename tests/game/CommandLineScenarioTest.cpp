@@ -87,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"SeedPast64Bits", ScriptAnd({"--seed", "18446744073709551616"}), "dump\n",
                     "--seed: not a whole number from 0 to 18446744073709551615"},
         RefusedCase{"SeedNegative", ScriptAnd({"--seed", "-1"}), "dump\n", "--seed: not a whole"},
+        RefusedCase{"InstalledAppsEmpty", ScriptAnd({"--installed-apps", ""}), "dump\n",
+                    "--installed-apps: the value is empty"},
+        RefusedCase{"InstalledAppsEmptyId", ScriptAnd({"--installed-apps", "com.a.b,,c.d"}),
+                    "dump\n", "--installed-apps: not a comma-separated list of app ids"},
+        RefusedCase{"InstalledAppsPath", ScriptAnd({"--installed-apps", "../x"}), "dump\n",
+                    "--installed-apps: not a comma-separated list of app ids"},
         RefusedCase{"UnknownFlag", ScriptAnd({"--fast"}), "dump\n", "--fast"}),
     [](const auto& info) { return std::string(info.param.name); });
 

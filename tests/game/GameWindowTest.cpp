@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 
 #include "ScriptRun.h"
 #include "support/TestEngine.h"
@@ -56,6 +59,26 @@ TEST(GameWindow, FirstTutorialStepsInARealWindow) {
     EXPECT_GT(ColourCount(dir / shot, &width), 8u) << shot << " looks blank";
     EXPECT_GT(width, 0) << shot;
   }
+}
+
+// A rewarded video in the real game's window: asked for, drawn over the game, watched to the end,
+// and its reward reaches the caller.
+TEST(GameWindow, ARewardedVideoIsShownOverTheGameAndWatchedToTheEnd) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the ctest entry runs it under Xvfb)";
+  testing_support::TempDir data;
+  const auto shot = ArtifactsDir() / "rewarded-video.png";
+  const std::string script = "advance 3\nads request rewarded\nadvance 5\nscreenshot " +
+                             shot.string() + "\ndump\nad watch\nadvance 1\ndump\n";
+  auto run = testing_support::RunWindowScript(data.path(), script, {"--seed", "11"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 2u) << run.out;
+  EXPECT_EQ(run.dumps[0]["ad"]["kind"], "rewarded");
+  EXPECT_TRUE(run.dumps[1]["ad"].is_null());
+  int width = 0;
+  EXPECT_GT(ColourCount(shot, &width), 8u) << "the screenshot looks blank";
+  std::ifstream log(data.path() + "/merge-idle.log");
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("ads request: the rewarded video gave its reward"), std::string::npos);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnknownKeyCase{"/camra", "camra",
                        "camera, place, item, doubling, crates, mergeSounds, mergeSoundLength, "
-                       "tutorial, worlds, ui, remoteConfig"},
+                       "tutorial, worlds, ui, remoteConfig, ads"},
         UnknownKeyCase{"/item/coinsText/sped", "item.coinsText.sped",
                        "speed, time, slowDownAt, fadeAt, height, color, sortingOrder"},
         UnknownKeyCase{"/crates/types/BoxGift/colour", "crates.types.BoxGift.colour",

@@ -39,6 +39,9 @@ const UsageCase kUsageCases[] = {
     {"quit", "quit now", "quit takes no arguments"},
     {"answer", "answer -1", "usage: answer BUTTON-INDEX|dismiss"},
     {"screenshot", "screenshot", "usage: screenshot FILE.png"},
+    {"ad", "ad skip", "usage: ad watch|close|click"},
+    {"ads", "ads request banner",
+     "usage: ads fill on|off|RATE, ads latency SECONDS or ads request interstitial|rewarded"},
 };
 
 class BadWords : public testing::TestWithParam<UsageCase> {};

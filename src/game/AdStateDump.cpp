@@ -1,0 +1,50 @@
+#include "game/AdStateDump.h"
+
+#include "ads/AdNetworksManager.h"
+#include "platform/sdk/ads/AdSdk.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json DumpUnit(const AdNetworks::AdUnit& unit) {
+  return Json{
+      {"kind", unit.unitName()},     {"name", unit.name()},
+      {"id", unit.identifier},       {"status", AdNetworks::LoadStatusName(unit.loadStatus())},
+      {"shows", unit.counterShow()}, {"clicks", unit.counterClick()}};
+}
+
+}  // namespace
+
+Json DumpAdInFront() {
+  const adsdk::FullscreenAd* ad = adsdk::AdSdk::Instance().AdInFront();
+  if (!ad) return nullptr;
+  return Json{{"kind", adsdk::AdFormatName(ad->format)},
+              {"unitId", ad->adUnitId},
+              {"placement", ad->placement},
+              {"secondsShown", ad->secondsShown}};
+}
+
+Json DumpBanner() {
+  const adsdk::AdSdk& sdk = adsdk::AdSdk::Instance();
+  const adsdk::BannerState* chosen = nullptr;
+  for (const std::string& id : sdk.BannerIds()) {
+    const adsdk::BannerState* banner = sdk.Banner(id);
+    if (banner && (!chosen || (banner->shown && !chosen->shown))) chosen = banner;
+  }
+  if (!chosen) return nullptr;
+  const bool top = chosen->position == adsdk::BannerPosition::TopCenter;
+  return Json{{"shown", chosen->shown}, {"position", top ? "top" : "bottom"}};
+}
+
+Json DumpAdUnits() {
+  Json units = Json::array();
+  const AdNetworks::AdNetworksManager* manager = AdNetworks::AdNetworksManager::TryInstance();
+  AdNetworks::AdsSettings* settings = manager ? manager->adUnitsCurrent() : nullptr;
+  if (!settings) return units;
+  auto add = [&](const AdNetworks::AdUnit& unit) { units.push_back(DumpUnit(unit)); };
+  settings->bannerUnits().ForEach(add);
+  settings->interstitialUnits().ForEach(add);
+  settings->rewardedVideoUnits().ForEach(add);
+  return units;
+}

@@ -1,0 +1,20 @@
+#include "game/AdsBuilder.h"
+
+namespace {
+
+// A component set up from its settings before it wakes.
+template <class T, class Settings>
+void AddConfigured(engine::Engine& engine, const char* name, const Settings& settings) {
+  engine::GameObject* object = engine.CreateGameObject(name);
+  object->SetActive(false);
+  static_cast<Settings&>(*object->AddComponent<T>()) = settings;
+  object->SetActive(true);
+}
+
+}  // namespace
+
+void BuildAds(engine::Engine& engine, const AdsSectionSettings& settings) {
+  AddConfigured<AdNetworks::AdnetworksAppdependentInitializer>(
+      engine, "AdnetworksAppdependentInitializer", settings.partners);
+  AddConfigured<AdNetworks::AdNetworksManager>(engine, "AdNetworksManager", settings.manager);
+}

@@ -1,0 +1,110 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "game/HouseAdLayout.h"
+#include "game/HouseAdOverlay.h"
+#include "game/HouseAdScreen.h"
+#include "platform/backend/sdl/SaveScreenshot.h"
+#include "platform/backend/sdl/SdlRenderer2D.h"
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIEventSystem.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+
+// The pixel at (x, y) from the bottom-left corner of a PNG, as red, green, blue.
+SDL_Color PixelOf(const std::string& png, engine::Vec2 at) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return {};
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  const int x = static_cast<int>(at.x), y = s->h - 1 - static_cast<int>(at.y);
+  const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+  SDL_Color colour{p[0], p[1], p[2], p[3]};
+  SDL_FreeSurface(s);
+  return colour;
+}
+
+bool Near(SDL_Color c, int r, int g, int b) {
+  return std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3;
+}
+
+// A rewarded video in front of a real window: drawn over everything, and collected with the
+// mouse at its end.
+class GameWindowHouseAd : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the ctest entry runs it under Xvfb)";
+    engine::Input::Reset();
+    window = engine::SdlWindow::Open(engine, {.width = kWidth, .height = kHeight, .vsync = false});
+    ASSERT_NE(window, nullptr);
+    renderer = std::make_unique<engine::SdlRenderer2D>(*window);
+    renderer->AddOverlay(DrawHouseAdOverlay);
+    engine.SetInputPhase([this] {
+      window->PumpEvents();
+      engine::Input::BeginFrame();
+    });
+    engine.CreateGameObject("EventSystem")->AddComponent<engine::UIEventSystem>();
+    HouseAdScreen::Create(engine);
+  }
+  void TearDown() override {
+    engine.SetInputPhase(nullptr);
+    engine::Input::Reset();
+  }
+
+  void PushButton(engine::Vec2 at, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(window->window());
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<Sint32>(at.x);
+    e.button.y = static_cast<Sint32>(kHeight - at.y);
+    SDL_PushEvent(&e);
+    Frame();
+  }
+
+  adsdk::AdSdk& sdk = adsdk::AdSdk::Instance();
+  std::unique_ptr<engine::SdlWindow> window;
+  std::unique_ptr<engine::SdlRenderer2D> renderer;
+};
+
+TEST_F(GameWindowHouseAd, ARewardedVideoIsShownWatchedAndCollected) {
+  sdk.Configure({.loadLatencySeconds = 0, .rewardedSeconds = 3}, 1);
+  bool rewarded = false;
+  auto reward =
+      sdk.OnRewardedReceivedReward.Listen([&](std::string, std::string, int) { rewarded = true; });
+  sdk.LoadRewardedAd("r");
+  sdk.Step(0);
+  sdk.ShowRewardedAd("r", "shop");
+  sdk.Step(3);
+  Frame();
+  ASSERT_EQ(engine::Input::screenWidth(), kWidth);
+  renderer->DrawFrame();
+  auto dir = std::filesystem::path(std::getenv("MERGE_IDLE_BINARY")).parent_path() /
+             "test-artifacts" / "window";
+  std::filesystem::create_directories(dir);
+  const std::string shot = (dir / "house-ad-rewarded.png").string();
+  ASSERT_TRUE(engine::SaveScreenshot(*renderer, shot));
+
+  const HouseAdLayout layout = LayoutHouseAd(kWidth, kHeight);
+  engine::Vec2 cardBody{layout.card.x + layout.card.width * 0.05f,
+                        layout.card.y + layout.card.height * 0.4f};
+  EXPECT_TRUE(Near(PixelOf(shot, cardBody), 51, 89, 191)) << "the card";
+
+  PushButton(layout.button.center(), true);
+  PushButton(layout.button.center(), false);
+  sdk.Step(0);
+  EXPECT_EQ(sdk.AdInFront(), nullptr);
+  EXPECT_TRUE(rewarded);
+}
+
+}  // namespace
