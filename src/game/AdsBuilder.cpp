@@ -1,5 +1,8 @@
 #include "game/AdsBuilder.h"
 
+#include "platform/sdk/PackageManager.h"
+#include "platform/sdk/ads/AdSdk.h"
+
 namespace {
 
 // A component set up from its settings before it wakes.
@@ -14,6 +17,9 @@ void AddConfigured(engine::Engine& engine, const char* name, const Settings& set
 }  // namespace
 
 void BuildAds(engine::Engine& engine, const AdsSectionSettings& settings) {
+  adsdk::AdSdk::Instance().settings() = settings.sdk;
+  if (engine::PackageManager::Installed().empty())
+    engine::PackageManager::SetInstalled(settings.installedApps);
   AddConfigured<AdNetworks::AdnetworksAppdependentInitializer>(
       engine, "AdnetworksAppdependentInitializer", settings.partners);
   AddConfigured<AdNetworks::AdNetworksManager>(engine, "AdNetworksManager", settings.manager);

@@ -210,6 +210,17 @@ void from_json(const Json& j, RemoteConfigSettings& s) {
   read("failingDependencyChecks", s.service.failingDependencyChecks).Done();
 }
 
+namespace adsdk {
+
+void from_json(const Json& j, AdSdkSettings& s) {
+  SettingsReader read(j);
+  read("fillRate", s.fillRate)("loadLatencySeconds", s.loadLatencySeconds);
+  read("showFailure", s.showFailure)("rewardedSeconds", s.rewardedSeconds);
+  read("interstitialSeconds", s.interstitialSeconds).Done();
+}
+
+}  // namespace adsdk
+
 namespace AdNetworks {
 
 void from_json(const Json& j, Position& p) {
@@ -286,7 +297,8 @@ void from_json(const Json& j, AdsSectionSettings& s) {
   read("googleAppId", m.googleAppId)("sdkKey", m.maxSdkKey)("units", m.settingsDefault);
   read("autoInitialize", m.autoInitialize)("showBannerOverlay", m.isShowBannerOverlay);
   read("showBannerOverlayAlways", m.isShowBannerOverlayAlways)("log", m._isLog);
-  read("maxDebugging", m.isMaxDebugging)("partners", s.partners).Done();
+  read("maxDebugging", m.isMaxDebugging)("partners", s.partners)("sdk", s.sdk);
+  read("installedApps", s.installedApps).Done();
 }
 
 void from_json(const Json& j, SceneSettings& s) {

@@ -29,6 +29,7 @@
 #include "platform/engine/Math.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/SpriteShape.h"
+#include "platform/sdk/ads/AdSdkSettings.h"
 #include "platform/sdk/remote/RemoteConfigService.h"
 #include "services/FirebaseRemoteConfigController.h"
 #include "ui/HudBuilder.h"
@@ -202,6 +203,10 @@ struct RemoteConfigSettings {
 struct AdsSectionSettings {
   AdNetworks::AdNetworksManagerSettings manager;
   AdNetworks::AdnetworksAppdependentInitializerSettings partners;
+  // How the stand-in ad SDK serves its house ads.
+  adsdk::AdSdkSettings sdk;
+  // The partner apps installed beside the game when --installed-apps names none.
+  std::vector<std::string> installedApps;
 };
 
 struct SceneSettings {

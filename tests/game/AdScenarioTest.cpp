@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 
+#include "BuildSettings.h"
 #include "InProcessGame.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/PackageManager.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -93,6 +97,23 @@ TEST(AdScenario, ALoadSlowerThanTheWaitLeavesTheUnitsLoading) {
   for (const char* kind : {"banner", "interstitial", "rewarded"})
     EXPECT_EQ(UnitOfKind(dump, kind)["status"], "loading") << kind;
   EXPECT_EQ(dump["banner"]["shown"], false);
+}
+
+// The scene says how the ad SDK serves its ads and which partner apps are installed.
+TEST(AdScenario, TheSceneSetsTheAdSdkAndTheInstalledApps) {
+  testing_support::TempDir folder;
+  json scene =
+      json::parse(std::ifstream(std::string(build_settings::kSourceDataDir) + "/scene.json"));
+  scene["ads"]["sdk"]["fillRate"] = 0.0;
+  scene["ads"]["installedApps"] = {"com.merrowin.app"};
+  const std::string path = folder.path() + "/scene.json";
+  std::ofstream(path) << scene.dump();
+  testing_support::InProcessGame game(path);
+  game.Play(kUnitsReady);
+  const json dump = game.Dump();
+  for (const char* kind : {"banner", "interstitial", "rewarded"})
+    EXPECT_NE(UnitOfKind(dump, kind)["status"], "loaded") << kind;
+  EXPECT_TRUE(engine::PackageManager::IsInstalled("com.merrowin.app"));
 }
 
 TEST(AdScenario, AnAnswerWithNoAdInFrontFails) {

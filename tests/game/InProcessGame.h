@@ -16,12 +16,15 @@ namespace testing_support {
 // Plays the game in-process, deciding each move from the dump as a player would.
 class InProcessGame {
  public:
-  InProcessGame() : _store(engine::PrefsStore::OpenInMemory()) {
+  // The shipped scene unless `sceneFile` names another.
+  explicit InProcessGame(const std::string& sceneFile = "")
+      : _store(engine::PrefsStore::OpenInMemory()) {
     engine::PrefsStore::SetCurrent(_store.get());
     GameOptions options;
     options.headless = true;
     options.seedGiven = true;
     options.seed = 5;
+    options.sceneFile = sceneFile;
     _session = std::make_unique<GameSession>(options);
     std::string error;
     EXPECT_TRUE(_session->Build(&error)) << error;
