@@ -35,4 +35,7 @@ struct GameEvents {
   // Time away earned `coins` and is worth showing to the player on return (after the coins were
   // added).
   static inline engine::Event<const std::string&, const engine::Decimal&> onOfflineEarningsReady;
+  // A full-screen ad is about to cover the game: the next absence from it is the ad's. Raised by
+  // the advertising layer's relay; every field listens.
+  static inline engine::Event<> onPauseForAds;
 };

@@ -322,12 +322,14 @@ void GameFieldController::Awake() {
 }
 
 void GameFieldController::Start() {
-  if (GameplayController* gameplay = gameplayController()) {
-    engine::Ref<GameFieldController> self(this);
+  engine::Ref<GameFieldController> self(this);
+  if (GameplayController* gameplay = gameplayController())
     _newLevel = gameplay->OnNewLevel.Listen([self] {
       if (self) self->OnLevelUp();
     });
-  }
+  _pauseForAds = GameEvents::onPauseForAds.Listen([self] {
+    if (self) self->isPauseForAds = true;
+  });
   if (!Load()) SpawnPlaces(defaultPlacesCount);
   isLoaded = true;
   SetWorldState(true);

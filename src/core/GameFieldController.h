@@ -100,7 +100,7 @@ class GameFieldController : public WorldControllerBase<GameFieldController>,
   // The next offline coin grant may show the returning popup.
   bool isShowReturningPopup = true;
   // The next absence is a full-screen advertisement: it grants crates but no coins. Set by the
-  // ads manager's pause notice.
+  // ads' pause notice (GameEvents::onPauseForAds).
   bool isPauseForAds = false;
   // A saved field is being rebuilt (between BeginLoading and EndLoading).
   bool IsLoading = false;
@@ -148,5 +148,6 @@ class GameFieldController : public WorldControllerBase<GameFieldController>,
   // The stopwatch of the time the world is inactive: "tc_" + world.
   std::optional<TimeCounter> _timeCounter;
   engine::Subscription _newLevel;
+  engine::Subscription _pauseForAds;
   bool _isFieldChangeHeld = false;
 };

@@ -1,5 +1,6 @@
 #include "game/AdsBuilder.h"
 
+#include "game/wiring/AdsPauseRelay.h"
 #include "platform/sdk/PackageManager.h"
 #include "platform/sdk/ads/AdSdk.h"
 
@@ -7,11 +8,13 @@ namespace {
 
 // A component set up from its settings before it wakes.
 template <class T, class Settings>
-void AddConfigured(engine::Engine& engine, const char* name, const Settings& settings) {
+engine::GameObject* AddConfigured(engine::Engine& engine, const char* name,
+                                  const Settings& settings) {
   engine::GameObject* object = engine.CreateGameObject(name);
   object->SetActive(false);
   static_cast<Settings&>(*object->AddComponent<T>()) = settings;
   object->SetActive(true);
+  return object;
 }
 
 }  // namespace
@@ -22,5 +25,6 @@ void BuildAds(engine::Engine& engine, const AdsSectionSettings& settings) {
     engine::PackageManager::SetInstalled(settings.installedApps);
   AddConfigured<AdNetworks::AdnetworksAppdependentInitializer>(
       engine, "AdnetworksAppdependentInitializer", settings.partners);
-  AddConfigured<AdNetworks::AdNetworksManager>(engine, "AdNetworksManager", settings.manager);
+  AddConfigured<AdNetworks::AdNetworksManager>(engine, "AdNetworksManager", settings.manager)
+      ->AddComponent<AdsPauseRelay>();
 }

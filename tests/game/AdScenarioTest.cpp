@@ -6,6 +6,7 @@
 
 #include "BuildSettings.h"
 #include "InProcessGame.h"
+#include "core/GameFieldController.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/PackageManager.h"
 #include "support/TestEngine.h"
@@ -114,6 +115,18 @@ TEST(AdScenario, TheSceneSetsTheAdSdkAndTheInstalledApps) {
   for (const char* kind : {"banner", "interstitial", "rewarded"})
     EXPECT_NE(UnitOfKind(dump, kind)["status"], "loaded") << kind;
   EXPECT_TRUE(engine::PackageManager::IsInstalled("com.merrowin.app"));
+}
+
+// The absence a full-screen ad causes is the ad's: the shown field earns no offline coins for it.
+TEST(AdScenario, AFullScreenAdMarksTheNextAbsenceOfTheFieldAsTheAds) {
+  testing_support::InProcessGame game;
+  game.Play(kUnitsReady);
+  const GameFieldController* field = GameFieldController::GetInstance("World1");
+  ASSERT_NE(field, nullptr);
+  EXPECT_FALSE(field->isPauseForAds);
+  game.Play(std::string("ads request rewarded\n") + kUntilShown);
+  ASSERT_FALSE(game.Dump()["ad"].is_null());
+  EXPECT_TRUE(field->isPauseForAds);
 }
 
 TEST(AdScenario, AnAnswerWithNoAdInFrontFails) {
