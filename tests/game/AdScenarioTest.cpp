@@ -8,6 +8,7 @@
 #include "InProcessGame.h"
 #include "core/GameFieldController.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/sdk/PackageManager.h"
 #include "support/TestEngine.h"
 
@@ -68,6 +69,20 @@ INSTANTIATE_TEST_SUITE_P(WatchOrClose, AdAnswer,
                                          AnswerCase{"InterstitialClosedEarly", "interstitial",
                                                     "close", "the interstitial closed", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Losing focus while a rewarded video is in front neither ends it nor loses its reward, and the
+// game's time runs again afterwards.
+TEST(AdScenario, AFocusLossDuringARewardedVideoKeepsItsReward) {
+  engine::LogCapture log;
+  testing_support::InProcessGame game;
+  game.Play(std::string(kUnitsReady) + "ads request rewarded\n" + kUntilShown +
+            "focus off\nadvance 10\nfocus on\nadvance 1\n");
+  ASSERT_FALSE(game.Dump()["ad"].is_null());
+  game.Play("ad watch\nadvance 1\n");
+  EXPECT_TRUE(game.Dump()["ad"].is_null());
+  EXPECT_EQ(log.Count("the rewarded video gave its reward"), 1);
+  EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
 
 TEST(AdScenario, AClickIsCountedOnTheUnitOfTheAdInFront) {
   testing_support::InProcessGame game;
