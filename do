@@ -7,7 +7,9 @@ PACKAGES=(cmake ninja-build g++ pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libsqlite3-dev sqlite3 libssl-dev nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth)
-BUILD_DIR=${BUILD_DIR:-build}
+# Games and tests build lean (-O1, no debug information: a quarter less compile time); the
+# benchmarks build apart, optimised as released and with symbols for profiling.
+BUILD_KIND=lean
 
 ensure_packages() {
   local missing=()
@@ -28,9 +30,14 @@ ensure_packages() {
 
 build() {
   ensure_packages
-  local werror=OFF
+  local werror=OFF flags=()
   [ "${CI:-}" = "true" ] && werror=ON
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  if [ "$BUILD_KIND" = lean ]; then
+    flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG")
+  else
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  fi
+  cmake -S . -B "$BUILD_DIR" -G Ninja "${flags[@]}" \
     -DMERGE_IDLE_WERROR=$werror -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
   cmake --build "$BUILD_DIR"
 }
@@ -48,6 +55,11 @@ run_game() {
 
 cmd=${1:-run}
 [ $# -gt 0 ] && shift
+if [ "$cmd" = bench ]; then
+  BUILD_KIND=bench
+  BUILD_DIR=${BUILD_DIR:-build-bench}
+fi
+BUILD_DIR=${BUILD_DIR:-build}
 case "$cmd" in
   run) run_game "$@" ;;
   build) build ;;
