@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GameAnswer.h"
+
 // What the field asks before it drops a crate or runs its crate timer, answered by whichever
 // feature holds the drops back (one answer for the whole game). Without one, nothing is held.
 class DropRules {
@@ -24,10 +26,7 @@ class DropRules {
   virtual bool IsReturningPopupAllowed() const { return true; }
 
   // The rules in force: the ones set, or the neutral ones.
-  static const DropRules& Current();
+  static const DropRules& Current() { return GameAnswer<DropRules>::Current(); }
   // Null brings back the neutral rules.
-  static void Set(const DropRules* rules);
-
- private:
-  static inline const DropRules* _current = nullptr;
+  static void Set(const DropRules* rules) { GameAnswer<DropRules>::Set(rules); }
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GameAnswer.h"
+
 // Which world the player sees, asked by what acts on the world in front of the player (the
 // tutorial's conditions). One answer for the whole game; without one, no world is shown.
 class ShownWorld {
@@ -12,10 +14,7 @@ class ShownWorld {
   virtual std::string Name() const { return {}; }
 
   // The answer in force: the one set, or the neutral one.
-  static const ShownWorld& Current();
+  static const ShownWorld& Current() { return GameAnswer<ShownWorld>::Current(); }
   // Null brings back the neutral answer.
-  static void Set(const ShownWorld* answer);
-
- private:
-  static inline const ShownWorld* _current = nullptr;
+  static void Set(const ShownWorld* answer) { GameAnswer<ShownWorld>::Set(answer); }
 };

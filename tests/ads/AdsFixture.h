@@ -35,11 +35,17 @@ class AdsFixture : public testing_support::EngineTest {
   // A manager in the scene with these default settings; it starts by itself unless told not to.
   AdNetworks::AdNetworksManager* AddManager(const AdNetworks::AdsSettingsData& settings,
                                             bool autoInitialize = true) {
+    AdNetworks::AdNetworksManagerSettings managerSettings;
+    managerSettings.settingsDefault = settings;
+    managerSettings.autoInitialize = autoInitialize;
+    return AddManager(managerSettings);
+  }
+  // A manager in the scene set up with these settings before it wakes.
+  AdNetworks::AdNetworksManager* AddManager(const AdNetworks::AdNetworksManagerSettings& settings) {
     engine::GameObject* object = engine.CreateGameObject("AdNetworksManager");
     object->SetActive(false);
     manager = object->AddComponent<AdNetworks::AdNetworksManager>();
-    manager->settingsDefault = settings;
-    manager->autoInitialize = autoInitialize;
+    static_cast<AdNetworks::AdNetworksManagerSettings&>(*manager) = settings;
     object->SetActive(true);
     return manager;
   }

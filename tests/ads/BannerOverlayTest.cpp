@@ -30,14 +30,11 @@ class BannerOverlayTest : public ads_testing::AdsFixture {
   }
 
   void Start(Position position, bool always) {
-    AdNetworks::AdsSettingsData units = Units("banner-1", "inter-1", "rewarded-1");
-    units.bannerUnits.unit.adPosition = position;
-    engine::GameObject* object = engine.CreateGameObject("AdNetworksManager");
-    object->SetActive(false);
-    manager = object->AddComponent<AdNetworks::AdNetworksManager>();
-    manager->settingsDefault = units;
-    manager->isShowBannerOverlayAlways = always;
-    object->SetActive(true);
+    AdNetworks::AdNetworksManagerSettings settings;
+    settings.settingsDefault = Units("banner-1", "inter-1", "rewarded-1");
+    settings.settingsDefault.bannerUnits.unit.adPosition = position;
+    settings.isShowBannerOverlayAlways = always;
+    AddManager(settings);
     UntilInitialized();
     Frames(4);
   }
