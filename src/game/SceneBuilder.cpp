@@ -36,6 +36,7 @@
 #include "game/SceneJson.h"
 #include "game/ViewportMarker.h"
 #include "game/wiring/PopupRelay.h"
+#include "game/wiring/RemoteValuesRelay.h"
 #include "game/wiring/ServicesRelay.h"
 #include "kit/BehaviourEvents.h"
 #include "platform/camera/Camera.h"
@@ -113,6 +114,7 @@ bool SceneBuilder::BuildFromText(const std::string& text, std::string* error) {
 
 void SceneBuilder::BuildScene(const SceneSettings& scene) {
   TutorialDropRules::Install();
+  RemoteValuesRelay::Install();
   ServicesRelay::Wire();
   AchievementsFeed::Wire();
   PopupRelay::Wire();
