@@ -1,5 +1,6 @@
 // One frame of the whole game with both worlds at level 34 and every place holding an item
-// (drawing excluded: the headless session has no window).
+// (drawing excluded: the headless session has no window), without boosters and with every
+// booster of both worlds active and autoplay merging the world shown.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/Place.h"
+#include "features/boosters/BoostersController.h"
 #include "features/worlds/World.h"
 #include "game/GameSession.h"
 #include "persistence/SaveableInt.h"
@@ -32,7 +34,19 @@ void FillWorld(GameSession& session, const std::string& name) {
   session.Advance(0.5, 60);
 }
 
-void BM_FrameOfTwoFullFields(benchmark::State& state) {
+// Every booster of the world active for as long as its period may last.
+int ActivateBoosters(GameSession& session, const std::string& name) {
+  BoostersController* boosters = BoostersController::GetInstance(name);
+  if (!boosters) return 0;
+  const engine::DateTime now = session.engine().clock().UtcNow();
+  for (Booster& booster : boosters->_boosters) {
+    booster.SetIsCooldown(false);
+    booster.SetTimeNext(now + engine::TimeSpan::FromSeconds(booster.TimeMax()));
+  }
+  return static_cast<int>(boosters->_boosters.size());
+}
+
+void FrameOfTwoFullFields(benchmark::State& state, bool boosted) {
   auto store = engine::PrefsStore::OpenInMemory();
   engine::PrefsStore::SetCurrent(store.get());
   GameOptions options;
@@ -47,14 +61,31 @@ void BM_FrameOfTwoFullFields(benchmark::State& state) {
     session.Run({.name = "set", .number = 15});
     FillWorld(session, "World2");
     FillWorld(session, "World1");
+    if (boosted)
+      state.counters["boosters"] =
+          ActivateBoosters(session, "World1") + ActivateBoosters(session, "World2");
     state.counters["places"] =
         static_cast<double>(GameFieldController::GetInstance("World1")->Places.size());
     state.counters["updates"] = static_cast<double>(session.engine().updateLists().updateCount());
-    for (auto _ : state) session.Frame(1.f / 60.f);
+    // The clock goes back 10 s every 10 s of frames, so the boosters never run out.
+    int frames = 0;
+    for (auto _ : state) {
+      session.Frame(1.f / 60.f);
+      if (++frames % 600 == 0) session.MoveClock(-10);
+    }
   }
   engine::PrefsStore::SetCurrent(nullptr);
 }
+
+void BM_FrameOfTwoFullFields(benchmark::State& state) {
+  FrameOfTwoFullFields(state, false);
+}
 BENCHMARK(BM_FrameOfTwoFullFields)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOfTwoFullFieldsBoostedWithAutoplay(benchmark::State& state) {
+  FrameOfTwoFullFields(state, true);
+}
+BENCHMARK(BM_FrameOfTwoFullFieldsBoostedWithAutoplay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -42,9 +42,13 @@ void AdNetworksHelper::ActionDelayedMaxDepends(Action a) {
   ActionDelayed(std::move(a), _owner.secondsAfterInit() < 1.f ? 1.f : 0.01f);
 }
 
-int AdNetworksHelper::CurrentTime() {
+engine::DateTime AdNetworksHelper::UtcNow() {
   engine::Engine* e = engine::Engine::Current();
-  const engine::DateTime now = e ? e->clock().UtcNow() : engine::DateTime::SystemUtcNow();
+  return e ? e->clock().UtcNow() : engine::DateTime::SystemUtcNow();
+}
+
+int AdNetworksHelper::CurrentTime() {
+  const engine::DateTime now = UtcNow();
   const engine::DateTime origin = engine::DateTime::FromCivil(2017, 1, 1);
   return static_cast<int>((now.Ticks() - origin.Ticks()) / 10'000'000);
 }
@@ -52,6 +56,11 @@ int AdNetworksHelper::CurrentTime() {
 float AdNetworksHelper::GetRemote(const std::string& key, float defValue) {
   FirebaseRemoteConfigController* remote = FirebaseRemoteConfigController::TryInstance();
   return remote ? remote->GetValue<float>(key, defValue) : defValue;
+}
+
+int AdNetworksHelper::GetRemoteInt(const std::string& key, int defValue) {
+  FirebaseRemoteConfigController* remote = FirebaseRemoteConfigController::TryInstance();
+  return remote ? remote->GetValue<int>(key, defValue) : defValue;
 }
 
 bool AdNetworksHelper::IsRemoteUpdated() {

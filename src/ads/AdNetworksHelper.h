@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/DateTime.h"
 #include "platform/engine/Routine.h"
 
 namespace AdNetworks {
@@ -30,9 +31,13 @@ class AdNetworksHelper {
   // 1 s while the units were initialised less than 1 s of game time ago, else 0.01 s.
   void ActionDelayedMaxDepends(Action a);
 
+  // The engine clock's UTC now (the system's without an engine).
+  static engine::DateTime UtcNow();
   // Whole seconds from 2017-01-01 00:00:00 UTC to the engine clock's now.
   static int CurrentTime();
+  // The remote value under `key`, or `defValue` without a remote configuration.
   static float GetRemote(const std::string& key, float defValue);
+  static int GetRemoteInt(const std::string& key, int defValue);
   static bool IsRemoteUpdated();
 
  private:

@@ -24,4 +24,21 @@ void AdPrefs::SetInt(std::string_view key, int value) {
   }
 }
 
+std::optional<std::string> AdPrefs::GetString(std::string_view key) {
+  engine::PrefsStore* store = engine::PrefsStore::Current();
+  if (!store) return std::nullopt;
+  const auto stored = store->GetValue(key);
+  if (!stored) return std::nullopt;
+  if (const std::string* value = std::get_if<std::string>(&*stored)) return *value;
+  UnreadablePrefs::Keep(*store, key, key, UnreadablePrefs::WrongKind(*stored, "string"));
+  return std::nullopt;
+}
+
+void AdPrefs::SetString(std::string_view key, std::string value) {
+  if (engine::PrefsStore* store = engine::PrefsStore::Current()) {
+    GetString(key);  // a value of another kind is kept aside before it is replaced
+    store->SetString(key, std::move(value));
+  }
+}
+
 }  // namespace AdNetworks

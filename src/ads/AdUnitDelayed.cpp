@@ -1,13 +1,9 @@
 #include "ads/AdUnitDelayed.h"
 
 #include "ads/AdBreakScreen.h"
+#include "ads/AdsIntervals.h"
 
 namespace AdNetworks {
-
-engine::Event<>& AdUnitDelayed::OnAdWatched() {
-  static engine::Event<> event;
-  return event;
-}
 
 std::optional<AdsLoadingScreenTimings> AdUnitDelayed::adsBreakingTimingsCurrent() const {
   if (!_isAdsBreakCustomTimings) return std::nullopt;
@@ -47,7 +43,7 @@ void AdUnitDelayed::Show(bool isForced) {
 void AdUnitDelayed::_OnClosed() {
   Log("_Closed! (add cooldown) HideSpinner");
   AdBreakScreen::HideCurrent();
-  OnAdWatched().Raise();
+  AdsIntervals::OnAdsWatch();
   AdUnit::_OnClosed();
 }
 

@@ -31,9 +31,6 @@ class AdUnitDelayed : public AdUnit {
   bool isShowAdBreakPopup() const { return _isShowAdsBreakPopup; }
   std::optional<AdsLoadingScreenTimings> adsBreakingTimingsCurrent() const;
 
-  // Raised when a full-screen ad was closed: the time of the last ad, for the pacing rules.
-  static engine::Event<>& OnAdWatched();
-
  protected:
   bool _isShowAdsBreakPopup = false;
   bool _isAdsBreakCustomTimings = false;

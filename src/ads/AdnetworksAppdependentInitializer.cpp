@@ -4,6 +4,7 @@
 #include "ads/AppInstallChecker.h"
 #include "kit/Coroutines.h"
 #include "platform/engine/Log.h"
+#include "services/GDPRConsent.h"
 
 namespace AdNetworks {
 
@@ -38,6 +39,10 @@ std::shared_ptr<AdsSettings> AdnetworksAppdependentInitializer::Expected() {
   if (container) return container->settings;
   AdNetworksManager* manager = AdNetworksManager::instance();
   return manager ? manager->SettingsDefault() : nullptr;
+}
+
+void AdnetworksAppdependentInitializer::Start() {
+  _adsConsent = GDPRConsent::OnAdsConsent.Listen([this](bool consent) { Initialize(consent); });
 }
 
 void AdnetworksAppdependentInitializer::Initialize(bool consent) {

@@ -6,6 +6,7 @@
 
 #include "ads/AdsSettings.h"
 #include "kit/SingletonBase.h"
+#include "platform/engine/Event.h"
 
 namespace AdNetworks {
 
@@ -20,7 +21,7 @@ struct AdnetworksAppdependentInitializerSettings {
   std::optional<NamedAdsSettingsData> settingsNone, settingsTolvane, settingsMerrowin, settingsBoth;
 };
 
-// Starts the manager, once the advertising consent is known, with the settings that fit the
+// Starts the manager, whenever the advertising consent is answered, with the settings that fit the
 // partner apps installed beside the game, and checks the choice again 5 s later.
 class AdnetworksAppdependentInitializer : public SingletonMono<AdnetworksAppdependentInitializer>,
                                           public AdnetworksAppdependentInitializerSettings {
@@ -34,6 +35,8 @@ class AdnetworksAppdependentInitializer : public SingletonMono<AdnetworksAppdepe
       : SingletonMono<AdnetworksAppdependentInitializer>(other),
         AdnetworksAppdependentInitializerSettings(other) {}
 
+  // Listens to the player's advertising answer.
+  void Start() override;
   // The consent handler.
   void Initialize(bool consent);
   // The container for the installed partner apps, or none.
@@ -48,6 +51,7 @@ class AdnetworksAppdependentInitializer : public SingletonMono<AdnetworksAppdepe
 
   std::optional<AdnetworksSettingContainer> _settingsNone, _settingsTolvane, _settingsMerrowin,
       _settingsBoth;
+  engine::Subscription _adsConsent;
 };
 
 }  // namespace AdNetworks

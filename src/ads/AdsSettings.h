@@ -22,7 +22,7 @@ class AdUnitsRewardeds : public AdUnits<MaxAdsRewardedAdUnit> {
 // What the scene says of one set of ad settings: the units of each kind.
 struct AdsSettingsData {
   AdUnitsSettings<BannerAdUnitSettings> bannerUnits;
-  AdUnitsSettings<AdUnitDelayedSettings> interstitialUnits;
+  AdUnitsSettings<InterstitialAdUnitSettings> interstitialUnits;
   AdUnitsSettings<AdUnitDelayedSettings> rewardedVideoUnits;
   bool isDebug = false;
 };

@@ -5,6 +5,11 @@
 
 namespace AdNetworks {
 
+InterstitialAdUnit::InterstitialAdUnit(const InterstitialAdUnitSettings& settings)
+    : AdUnitDelayed(settings) {
+  if (settings.intervals) intervals = std::make_shared<IntervalsSetting>(*settings.intervals);
+}
+
 void InterstitialAdUnit::Initialize(bool consent, AdNetworksManager* caller) {
   _unitType = AdUnitType::interstitial;
   AdUnitDelayed::Initialize(consent, caller);

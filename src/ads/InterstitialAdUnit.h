@@ -1,16 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "ads/AdIntervalRule.h"
 #include "ads/AdUnitDelayed.h"
+#include "ads/IntervalsSetting.h"
 
 namespace AdNetworks {
+
+// What the ad settings say of an interstitial unit: its interval rule, if it has one.
+struct InterstitialAdUnitSettings : AdUnitDelayedSettings {
+  std::optional<IntervalsSettingData> intervals;
+};
 
 // A full-screen ad paced by its interval rule, which reports its closing to the caller.
 class InterstitialAdUnit : public AdUnitDelayed {
  public:
-  using AdUnitDelayed::AdUnitDelayed;
+  InterstitialAdUnit() = default;
+  explicit InterstitialAdUnit(const InterstitialAdUnitSettings& settings);
 
   void Initialize(bool consent, AdNetworksManager* caller) override;
   void Show() override { Show(Action{}, false, false); }

@@ -165,6 +165,7 @@ void BoxView::UnboxItem(int grade) {
   if (_isOpened || !field || !TagsExt::IsPlace(placeObject)) return;
   _isOpened = true;
   Item* item = field->SpawnItemAtPlace(placeObject->transform(), grade);
+  if (item) GameEvents::onCrateUnboxed.Raise(world(), grade);
   AddExpByOpen(grade, item);
   if (_particlesUnpackTemplate) {
     if (engine::GameObject* particles = PoolManager::Get(*_particlesUnpackTemplate)) {

@@ -27,8 +27,8 @@ struct BoxViewSettings {
 
 // A crate on the field. It lands on its place with a short drop, shakes now and then, and opens
 // into an item of the grade it holds when tapped; gift and mystery crates open through a popup
-// in which the player spins for the grade, or, while the game has no such popup, at once into
-// the field's random-crate grade. Its picture is the sprite renderer on its object
+// in which the player spins for the grade, or, in a scene without that popup, at once into the
+// field's random-crate grade. Its picture is the sprite renderer on its object
 // (or the first below it); its animator receives the "shake" trigger.
 class BoxView : public Placeable, public BoxViewSettings {
  public:

@@ -21,6 +21,9 @@ struct GameEvents {
   // A placed crate opened: a mystery or gift crate before it rolls its grade, any other after its
   // item is out.
   static inline engine::Event<const std::string&, const BoxView&> onCrateOpened;
+  // An opened crate put its item of `grade` on the field (a mystery or gift crate once its grade
+  // is rolled).
+  static inline engine::Event<const std::string&, int> onCrateUnboxed;
   // The world became the one shown (again, when it was shown already).
   static inline engine::Event<const std::string&> onWorldShown;
   // A crate landed on a place of the field (from the timer, the shop, a gift, a video or time
@@ -35,6 +38,9 @@ struct GameEvents {
   // Time away earned `coins` and is worth showing to the player on return (after the coins were
   // added).
   static inline engine::Event<const std::string&, const engine::Decimal&> onOfflineEarningsReady;
+  // The world's shop sold a crate of `grade`, for coins or, `isFree`, for a video; once per crate
+  // dropped, after the purchase was counted.
+  static inline engine::Event<const std::string&, int, bool> onItemBuyed;
   // A full-screen ad is about to cover the game: the next absence from it is the ad's. Raised by
   // the advertising layer's relay; every field listens.
   static inline engine::Event<> onPauseForAds;

@@ -7,8 +7,6 @@
 #include "core/Place.h"
 #include "core/SaveContaier.h"
 #include "persistence/EncryptedJsonPrefs.h"
-#include "persistence/PlayerPrefsManager.h"
-#include "persistence/UnreadablePrefs.h"
 #include "platform/engine/Log.h"
 
 std::string GameFieldSaver::SaveText(const GameFieldController& field) {
@@ -64,7 +62,5 @@ std::string GameFieldSaver::Unused(const std::vector<size_t>& lostPlaces, size_t
 }
 
 void GameFieldSaver::KeepAside(const std::string& key, const std::string& unused) {
-  if (engine::PrefsStore* store = PlayerPrefsManager::Store())
-    UnreadablePrefs::Keep(*store, PlayerPrefsManager::StoredKey(key), key,
-                          "holds what the field cannot use (" + unused + ")");
+  EncryptedJsonPrefs::KeepAside(key, "holds what the field cannot use (" + unused + ")");
 }

@@ -1,5 +1,9 @@
 #include "core/PopupController.h"
 
+#include <utility>
+
+#include "core/CrateSpinPopup.h"
+#include "core/OfflineCoinsPopup.h"
 #include "core/WorldPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -47,15 +51,24 @@ void PopupController::ShowNotEnoghSpacePopup() {
   Open(PopupKind::NotEnough);
 }
 
-void PopupController::ShowOfflineEarningsPopup(const engine::Decimal& /*offlineCoins*/,
-                                               const std::string& /*world*/) {
-  LogNotShown(PopupKind::OfflineEarning);
+void PopupController::ShowOfflineEarningsPopup(const engine::Decimal& offlineCoins,
+                                               const std::string& world) {
+  auto* popup = dynamic_cast<OfflineCoinsPopup*>(Find(PopupKind::OfflineEarning));
+  if (!popup) {
+    LogNotShown(PopupKind::OfflineEarning);
+    return;
+  }
+  popup->SetData(offlineCoins, world);
+  popup->Open();
 }
 
-bool PopupController::ShowMysteryBoxPopup(BoxView* /*boxToOpen*/,
-                                          std::function<void(int)> /*callbackOpenBox*/) {
-  // The game has no spin popup yet.
-  return false;
+bool PopupController::ShowMysteryBoxPopup(BoxView* boxToOpen,
+                                          std::function<void(int)> callbackOpenBox) {
+  auto* popup = dynamic_cast<CrateSpinPopup*>(Find(PopupKind::MysteryBox));
+  if (!popup) return false;
+  popup->Open();
+  popup->ShowBox(boxToOpen, std::move(callbackOpenBox));
+  return true;
 }
 
 std::vector<UIPopup*> PopupController::OpenPopups() const {

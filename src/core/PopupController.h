@@ -31,10 +31,10 @@ class PopupController : public SingletonMono<PopupController> {
   void ShowLevelUpPopup();
   // The field has no free place for what the player asked for.
   void ShowNotEnoghSpacePopup();
-  // No popup takes the amount yet: the call is logged.
+  // Tells the offline-earnings popup the coins `world` earned away, then opens it.
   void ShowOfflineEarningsPopup(const engine::Decimal& offlineCoins, const std::string& world);
   // Lets the player spin for the crate's grade; calls callbackOpenBox with the grade chosen.
-  // False when no popup took the crate: the caller opens it itself.
+  // False when the scene has no such popup: the caller opens the crate itself.
   bool ShowMysteryBoxPopup(BoxView* boxToOpen, std::function<void(int)> callbackOpenBox);
 
   // The popups open now, in drawing order: the last one is on top.

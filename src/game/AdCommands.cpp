@@ -1,6 +1,7 @@
 #include "game/AdCommands.h"
 
 #include "ads/AdNetworksManager.h"
+#include "core/AdsShow.h"
 #include "game/GameSession.h"
 #include "game/ScriptWords.h"
 #include "platform/engine/Log.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr double kMaxLatencySeconds = 3600;
-constexpr const char* kPlacement = "automation";
 
 bool ParseFill(ScriptCommand& c, std::string* error) {
   const std::string& rate = c.args[1];
@@ -35,7 +35,9 @@ bool ParseRequest(ScriptCommand& c, std::string*) {
 
 }  // namespace
 
-// Asks the show API as a feature would; what it answers, and when, goes to the log.
+// Asks for an ad as the game does: a rewarded video through the game's entry to advertising, an
+// interstitial straight from the manager (no trigger stands for a script); what it answers, and
+// when, goes to the log.
 std::string RequestAd(bool rewarded) {
   AdNetworks::AdNetworksManager* ads = AdNetworks::AdNetworksManager::TryInstance();
   if (!ads) return "the scene has no ad manager";
@@ -43,13 +45,10 @@ std::string RequestAd(bool rewarded) {
     ads->ShowInterstitial([] { engine::Log::Info("ads request: the interstitial closed"); });
     return {};
   }
-  ads->ShowRewardedVideo(
-      [](bool watched) {
-        engine::Log::Info(watched ? "ads request: the rewarded video gave its reward"
-                                  : "ads request: the rewarded video gave no reward");
-      },
-      "", false, kPlacement,
-      [] { engine::Log::Info("ads request: the rewarded video could not be shown"); });
+  AdsShow::Current().ShowRewardedVideo([](bool watched) {
+    engine::Log::Info(watched ? "ads request: the rewarded video gave its reward"
+                              : "ads request: the rewarded video gave no reward");
+  });
   return {};
 }
 

@@ -12,6 +12,6 @@ bool ParseAd(ScriptCommand& command, std::string* error);
 std::string RunAd(GameSession& session, const ScriptCommand& command);
 bool ParseAds(ScriptCommand& command, std::string* error);
 std::string RunAds(GameSession& session, const ScriptCommand& command);
-// Asks the show API for an interstitial or a rewarded video as a feature would, until the game's
-// own buttons do; what it answers goes to the log. An error text, or empty.
+// Asks for an interstitial (from the manager) or a rewarded video (through AdsShowController) as
+// the game does; what it answers goes to the log. An error text, or empty.
 std::string RequestAd(bool rewarded);

@@ -1,6 +1,8 @@
 #include "game/AdStateDump.h"
 
 #include "ads/AdNetworksManager.h"
+#include "ads/AdsIntervals.h"
+#include "ads/AdsShowController.h"
 #include "platform/sdk/ads/AdSdk.h"
 
 namespace {
@@ -47,4 +49,12 @@ Json DumpAdUnits() {
   settings->interstitialUnits().ForEach(add);
   settings->rewardedVideoUnits().ForEach(add);
   return units;
+}
+
+Json DumpAdIntervals() {
+  const AdNetworks::AdsShowController* shows = AdNetworks::AdsShowController::TryInstance();
+  return Json{{"secondsAfterLastAds", AdNetworks::AdsIntervals::secondsAfterLastAds()},
+              {"showedOnce", AdNetworks::AdsIntervals::isShowedOnce()},
+              {"shopOpens", shows ? shows->shopOpenShower().opensCounter() : 0},
+              {"worldSwitches", shows ? shows->worldSwitchShower().opensCounter() : 0}};
 }

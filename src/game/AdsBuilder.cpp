@@ -1,5 +1,6 @@
 #include "game/AdsBuilder.h"
 
+#include "ads/AdsIntervals.h"
 #include "game/wiring/AdsPauseRelay.h"
 #include "platform/sdk/PackageManager.h"
 #include "platform/sdk/ads/AdSdk.h"
@@ -20,6 +21,7 @@ engine::GameObject* AddConfigured(engine::Engine& engine, const char* name,
 }  // namespace
 
 void BuildAds(engine::Engine& engine, const AdsSectionSettings& settings) {
+  AdNetworks::AdsIntervals::Reset();  // a new game paces its interstitials from its own start
   adsdk::AdSdk::Instance().settings() = settings.sdk;
   if (engine::PackageManager::Installed().empty())
     engine::PackageManager::SetInstalled(settings.installedApps);
@@ -27,4 +29,6 @@ void BuildAds(engine::Engine& engine, const AdsSectionSettings& settings) {
       engine, "AdnetworksAppdependentInitializer", settings.partners);
   AddConfigured<AdNetworks::AdNetworksManager>(engine, "AdNetworksManager", settings.manager)
       ->AddComponent<AdsPauseRelay>();
+  AddConfigured<AdNetworks::AdsShowController>(engine, "AdsShowController",
+                                               settings.showController);
 }

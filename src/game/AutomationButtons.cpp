@@ -4,14 +4,19 @@
 
 #include "core/PopupController.h"
 #include "features/tutorial/TutorialController.h"
+#include "game/AchievementButtons.h"
 #include "game/AutomationPointer.h"
+#include "game/ShopButtons.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIEventSystem.h"
+#include "ui/AutoplayButtonPanel.h"
 #include "ui/ClickBoxPanel.h"
+#include "ui/FreeGiftButton.h"
 #include "ui/PopupsBuilder.h"
+#include "ui/SettingsPopup.h"
 #include "ui/TutorialBuilder.h"
 #include "ui/UIController.h"
 #include "ui/UIMainController.h"
@@ -21,6 +26,9 @@ namespace {
 
 constexpr const char* kWorldPrefix = "world:";
 constexpr const char* kPopupPrefix = "popup:";
+constexpr const char* kSettingsPrefix = "settings:";
+constexpr const char* kShopPrefix = "shop:";
+constexpr const char* kAchievementPrefix = "achievement:";
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.rfind(prefix, 0) == 0;
@@ -36,6 +44,11 @@ engine::Button* MenuButton(const UIController& hud, ButtonType type) {
   return nullptr;
 }
 
+engine::Button* AutoplayButton(const UIController& hud) {
+  const auto* panel = hud.gameObject()->GetComponentInChildren<AutoplayButtonPanel>(true);
+  return panel ? panel->gameObject()->GetComponentInChildren<engine::Button>(true) : nullptr;
+}
+
 // The button of the tutorial tip shown now.
 engine::Button* TutorialNextButton(std::string* error) {
   if (const TutorialController* tutorial = TutorialController::TryInstance())
@@ -44,6 +57,23 @@ engine::Button* TutorialNextButton(std::string* error) {
         for (engine::Button* button : tip->GetComponentsInChildren<engine::Button>())
           if (button->gameObject()->name == TutorialBuilder::kNextButtonName) return button;
   *error = "no tutorial tip with a button is shown";
+  return nullptr;
+}
+
+// A button of the settings popup: "sound", "music" or "privacy".
+engine::Button* SettingsSwitch(const std::string& which, std::string* error) {
+  const PopupController* popups = PopupController::TryInstance();
+  const auto* popup =
+      popups ? dynamic_cast<const SettingsPopup*>(popups->Find(PopupKind::Settings)) : nullptr;
+  if (!popup) {
+    *error = "the scene has no settings popup";
+    return nullptr;
+  }
+  if (which == "sound") return popup->_soundButton.get();
+  if (which == "music") return popup->_musicButton.get();
+  if (which == "privacy") return popup->_privacyButton.get();
+  *error = "unknown settings button 'settings:" + which +
+           "' (settings:sound, settings:music, settings:privacy)";
   return nullptr;
 }
 
@@ -76,10 +106,19 @@ engine::Button* AutomationButtons::Find(const std::string& name, std::string* er
   if (name == "tutorial:next") return TutorialNextButton(error);
   if (name == "popup:close") return FindOnTopPopup(PopupsBuilder::kCloseName, error);
   if (name == "popup:ok") return FindOnTopPopup(PopupsBuilder::kOkName, error);
+  if (name == "popup:claim") return FindOnTopPopup(PopupsBuilder::kClaimName, error);
+  if (name == "popup:video") return FindOnTopPopup(PopupsBuilder::kVideoName, error);
   if (StartsWith(name, kPopupPrefix)) {
-    *error = "unknown popup button '" + name + "' (popup:close, popup:ok)";
+    *error =
+        "unknown popup button '" + name + "' (popup:close, popup:ok, popup:claim, popup:video)";
     return nullptr;
   }
+  if (StartsWith(name, kShopPrefix))
+    return ShopButtons::Find(name.substr(std::string(kShopPrefix).size()), error);
+  if (StartsWith(name, kAchievementPrefix))
+    return AchievementButtons::Find(name.substr(std::string(kAchievementPrefix).size()), error);
+  if (StartsWith(name, kSettingsPrefix))
+    return SettingsSwitch(name.substr(std::string(kSettingsPrefix).size()), error);
   return FindOnHud(name, error);
 }
 
@@ -100,9 +139,15 @@ engine::Button* AutomationButtons::FindOnHud(const std::string& name, std::strin
     button = MenuButton(*hud, ButtonType::Achievements);
   else if (name == "booster")
     button = hud->_boosterButton.get();
+  else if (name == "autoplay")
+    button = AutoplayButton(*hud);
+  else if (name == "gift")
+    button = ButtonOf(hud->gameObject()->GetComponentInChildren<FreeGiftButton>(true));
   else
     *error = "unknown button '" + name +
-             "' (crate, shop, settings, achievements, booster, world:NAME, popup:close, popup:ok, "
+             "' (crate, shop, settings, achievements, booster, gift, autoplay, world:NAME, "
+             "popup:close, popup:ok, popup:claim, popup:video, shop:buy:GRADE, shop:video:GRADE, "
+             "achievement:claim:TYPE, "
              "tutorial:next)";
   if (!button && error->empty()) *error = "the HUD has no button '" + name + "'";
   return button;

@@ -12,7 +12,11 @@ class AutomationPointer;
 // the pointer goes down and up on the middle of the button on screen, so whatever covers the
 // button would take the press instead. Names: crate, shop, settings, achievements and booster
 // (the shown world's HUD), world:NAME (a world button), popup:close and popup:ok (the buttons of
-// the popup on top), tutorial:next (the button of the tutorial tip shown).
+// the popup on top), popup:claim and popup:video (a reward popup's claim and video buttons), gift
+// (the shown world's free gift), settings:sound and settings:music (the switches of the settings
+// popup), shop:buy:GRADE and shop:video:GRADE (a row of the open shop), achievement:claim:TYPE
+// (the claim button of a row of the open achievements popup), tutorial:next (the button of the
+// tutorial tip shown).
 class AutomationButtons {
  public:
   explicit AutomationButtons(AutomationPointer& pointer) : _pointer(pointer) {}

@@ -111,7 +111,7 @@ int RunGame(const GameOptions& options) {
 
   int code = 0;
   {
-    GameSession session(options);
+    GameSession session(options, dataDir);
     if (!session.Build(&error)) {
       // Refused like a script that cannot run: the scene description is the user's to mend.
       std::cerr << "merge-idle: " << error << "\n";

@@ -18,6 +18,7 @@ struct RawOptions {
   std::string seed;
   std::string now;
   std::string installedApps;
+  std::string consent;
 };
 
 std::string CheckSeed(const std::string& word, GameOptions& options) {
@@ -45,7 +46,8 @@ std::string Check(const CLI::App& app, const RawOptions& raw, GameOptions& optio
       {"--remote-config", &options.remoteConfig},
       {"--seed", &raw.seed},
       {"--now", &raw.now},
-      {"--installed-apps", &raw.installedApps}};
+      {"--installed-apps", &raw.installedApps},
+      {"--consent", &raw.consent}};
   for (const auto& [name, value] : words)
     if (app.count(name) > 0 && value->empty()) return std::string(name) + ": the value is empty";
   if (app.count("--seed") > 0)
@@ -57,6 +59,11 @@ std::string Check(const CLI::App& app, const RawOptions& raw, GameOptions& optio
     if (!ids)
       return "--installed-apps: not a comma-separated list of app ids: " + raw.installedApps;
     options.installedApps = std::move(*ids);
+  }
+  if (!raw.consent.empty()) {
+    options.consent = consent::ParseConsentChoice(raw.consent);
+    if (!options.consent)
+      return "--consent: not in the form ads=yes|no,analytics=yes|no: " + raw.consent;
   }
   if (!raw.now.empty()) {
     options.now = engine::DateTime::ParseIso8601(raw.now);
@@ -87,10 +94,19 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
                  "(default data/remote-config.json)");
   app.add_option("--installed-apps", raw.installedApps,
                  "Apps the phone reports as installed: ID[,ID...] (default none)");
+  app.add_option("--consent", raw.consent,
+                 "Answer the privacy question before the start: ads=yes|no,analytics=yes|no "
+                 "(kept as the player's choice)");
+  app.add_flag("--reset-consent", options.resetConsent,
+               "Forget the stored privacy choice, so the player is asked again");
 
   auto* prefs = app.add_subcommand(
       "prefs", "Inspect the preference store, read-only: list | get KEY | dump [--decrypt]");
   prefs->prefix_command();
+  auto* events = app.add_subcommand(
+      "analytics",
+      "Print the analytics events that left the game, read-only: [--since ISO] [--name NAME]");
+  events->prefix_command();
   app.footer(ScriptCommandHelp());
 
   try {
@@ -112,6 +128,10 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
   if (prefs->parsed()) {
     options.prefsCommand = true;
     options.prefsArgs = prefs->remaining();
+  }
+  if (events->parsed()) {
+    options.analyticsCommand = true;
+    options.analyticsArgs = events->remaining();
   }
   return options;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/DateTime.h"
+#include "platform/sdk/consent/ConsentChoice.h"
 
 // What the command line asked for.
 struct GameOptions {
@@ -19,9 +20,13 @@ struct GameOptions {
   // Where the remote values come from: an http(s):// or file:// address, a file path, or "none";
   // empty: data/remote-config.json.
   std::string remoteConfig;
-  std::vector<std::string> installedApps;  // the partner apps the package manager reports
-  bool prefsCommand = false;               // "merge-idle prefs ..." was asked for
-  std::vector<std::string> prefsArgs;      // the words after "prefs"
+  std::vector<std::string> installedApps;         // the partner apps the package manager reports
+  std::optional<consent::ConsentChoice> consent;  // the privacy answer given before the start
+  bool resetConsent = false;                      // forget the stored privacy choice first
+  bool prefsCommand = false;                      // "merge-idle prefs ..." was asked for
+  std::vector<std::string> prefsArgs;             // the words after "prefs"
+  bool analyticsCommand = false;                  // "merge-idle analytics ..." was asked for
+  std::vector<std::string> analyticsArgs;         // the words after "analytics"
 };
 
 // Parses the command line. Returns nullopt with exitCode set when the program should stop

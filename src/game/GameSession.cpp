@@ -9,6 +9,7 @@
 #include "core/Place.h"
 #include "core/PopupController.h"
 #include "game/HouseAdScreen.h"
+#include "game/PrivacySetup.h"
 #include "game/SceneBuilder.h"
 #include "game/ScriptCommands.h"
 #include "game/StateDump.h"
@@ -53,9 +54,10 @@ std::string NotAvailable(const std::string& command) {
 
 }  // namespace
 
-GameSession::GameSession(const GameOptions& options)
+GameSession::GameSession(const GameOptions& options, const std::string& dataFolder)
     : _options(options),
       _engine(std::make_unique<engine::Engine>(MakeClock(options, &_manualClock))) {
+  SetUpPrivacy(options, dataFolder);
   if (options.seedGiven) engine::Random::Seed(options.seed);
   engine::PackageManager::SetInstalled(options.installedApps);
   // The ads have a generator of their own, so the game's draws stay as they were.

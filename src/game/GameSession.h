@@ -17,7 +17,8 @@
 // The running game: the engine with its scene and clock, driven by a window or by a script.
 class GameSession {
  public:
-  explicit GameSession(const GameOptions& options);
+  // The privacy choice and the analytics event log are kept in `dataFolder` (nowhere without one).
+  explicit GameSession(const GameOptions& options, const std::string& dataFolder = "");
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 

@@ -1,11 +1,8 @@
 #include "game/HouseAdScreen.h"
 
 #include "game/HouseAdLayout.h"
-#include "platform/engine/GameObject.h"
+#include "game/TapVeil.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -15,16 +12,9 @@ constexpr int kUpdatePriority = -500;
 }  // namespace
 
 HouseAdScreen* HouseAdScreen::Create(engine::Engine& engine) {
-  engine::GameObject* canvas = engine.CreateGameObject("HouseAdScreen");
-  canvas->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
-  engine::GameObject* veil = engine.CreateGameObject("Veil", canvas);
-  auto* rect = veil->AddComponent<engine::RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
-  rect->sizeDelta = {0, 0};
-  veil->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
+  engine::GameObject* veil = CreateTapVeil(engine, "HouseAdScreen", kSortingOrder);
   veil->SetActive(adsdk::AdSdk::Instance().AdInFront() != nullptr);
-  auto* screen = canvas->AddComponent<HouseAdScreen>();
+  auto* screen = veil->parent()->AddComponent<HouseAdScreen>();
   screen->_veil = veil;
   screen->SetUpdatePriority(kUpdatePriority);
   return screen;

@@ -7,6 +7,7 @@
 
 #include "ads/AdBreakScreenBuilder.h"
 #include "ads/BannerOverlay.h"
+#include "core/AudioController.h"
 #include "core/BoxView.h"
 #include "core/CameraController.h"
 #include "core/GameFieldAligner.h"
@@ -24,13 +25,17 @@
 #include "core/SpriteSortingOrderSetter.h"
 #include "core/Tags.h"
 #include "core/TextFloatingEffect.h"
+#include "features/achievements/AchievementsController.h"
 #include "features/achievements/AchievementsFeed.h"
 #include "features/audio/MergeSounds.h"
+#include "features/boosters/AutoMergeContoller.h"
 #include "features/boosters/BoostersController.h"
+#include "features/boosters/GlobalBoosterController.h"
 #include "features/shop/ShopController.h"
 #include "features/tutorial/TutorialDropRules.h"
 #include "features/worlds/World.h"
 #include "game/AdsBuilder.h"
+#include "game/ConsentBuilder.h"
 #include "game/ReframeOnResize.h"
 #include "game/RemoteConfigBuilder.h"
 #include "game/SceneJson.h"
@@ -121,6 +126,11 @@ void SceneBuilder::BuildScene(const SceneSettings& scene) {
   _engine.CreateGameObject("BehaviourEvents")->AddComponent<BehaviourEvents>();
   InputController::instance();
   PointerEventSystem::instance();
+  static_cast<AutoMergeContollerSettings&>(
+      *_engine.CreateGameObject("AutoMergeContoller")->AddComponent<AutoMergeContoller>()) =
+      scene.autoMerge;
+  static_cast<GlobalBoosterSettings&>(*GlobalBoosterController::instance()) = scene.globalBoosters;
+  BuildAudio(scene.audio);
   _placeTemplate = PlaceTemplate(scene.place);
   _coinsTextTemplate = CoinsTextTemplate(scene.item.coinsText);
   _doublingEffectTemplate = DoublingEffectTemplate(scene.doubling);
@@ -139,6 +149,14 @@ void SceneBuilder::BuildScene(const SceneSettings& scene) {
   AdNetworks::AdBreakScreenBuilder::Build(scene.ui.adBreak);
   AdNetworks::BannerOverlay::Install();
   BuildAds(_engine, scene.ads);
+  BuildConsent(_engine, scene.consent);
+}
+
+void SceneBuilder::BuildAudio(const AudioControllerSettings& audio) {
+  engine::GameObject* object = _engine.CreateGameObject("AudioController");
+  object->SetActive(false);
+  static_cast<AudioControllerSettings&>(*object->AddComponent<AudioController>()) = audio;
+  object->SetActive(true);
 }
 
 UIMainController* SceneBuilder::BuildMainUi(const std::vector<WorldSectionSettings>& worlds,
@@ -198,7 +216,11 @@ void SceneBuilder::BuildWorld(const WorldSectionSettings& world, const SceneSett
   BuildItems(*root, world.items);
   auto* shop = _engine.CreateGameObject("Shop", root)->AddComponent<ShopController>();
   static_cast<ShopControllerSettings&>(*shop) = world.shop;
-  _engine.CreateGameObject("Boosters", root)->AddComponent<BoostersController>();
+  static_cast<AchievementsControllerSettings&>(
+      *_engine.CreateGameObject("Achievements", root)->AddComponent<AchievementsController>()) =
+      world.achievements;
+  auto* boosters = _engine.CreateGameObject("Boosters", root)->AddComponent<BoostersController>();
+  for (const BoosterSettings& booster : world.boosters) boosters->_boosters.emplace_back(booster);
   BuildField(*root, world.field, scene);
   HudBuilder(_engine, HudOf(scene), scene.ui.palette).Build(*root);
 

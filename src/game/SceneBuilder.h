@@ -34,6 +34,8 @@ class SceneBuilder {
   using Json = nlohmann::json;
 
   void BuildScene(const SceneSettings& scene);
+  // The audio controller with the scene's effects and tracks.
+  void BuildAudio(const AudioControllerSettings& audio);
   void BuildCamera(const CameraSettings& camera, const UIMainController& mainUi);
   // The interface around the worlds, with a world button for each world that has an "unlock".
   UIMainController* BuildMainUi(const std::vector<WorldSectionSettings>& worlds,

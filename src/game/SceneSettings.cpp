@@ -127,7 +127,7 @@ void from_json(const Json& j, FieldSettings& s) {
 
 void from_json(const Json& j, ShopControllerSettings& s) {
   SettingsReader read(j);
-  read("itemAvailableToBuyOffset", s._itemAvailableToBuyOffset).Done();
+  read("itemAvailableToBuyOffset", s._itemAvailableToBuyOffset)("clipBuy", s._clipBuy).Done();
 }
 
 void from_json(const Json& j, WorldButtonObjSettings& s) {
@@ -136,13 +136,59 @@ void from_json(const Json& j, WorldButtonObjSettings& s) {
   read.Required("availableFromLevel", s.availableFromLevel).Done();
 }
 
+void from_json(const Json& j, BoosterSettings& s) {
+  SettingsReader read(j);
+  std::string type;
+  read.Required("type", type)("value", s._value)("canBuyMultipleTimes", s._isCanBuyMultipleTimes);
+  read("maxBuyCount", s._maxBuyCount)("timeActive", s.timeActive)("timeCooldown", s.timeCooldown);
+  read("timeMaxSeconds", s.timeMaxSeconds)("timeActiveRemoteKey", s.timeActiveRemoteKey);
+  read("timeCooldownRemoteKey", s.timeCooldownRemoteKey).Done();
+  const std::optional<BoosterType> parsed = BoosterTypeOf(type);
+  if (!parsed || *parsed == BoosterType::NONE)
+    throw scene_json::SettingsError("type",
+                                    "'" + type +
+                                        "' is no booster type (CoinsPerSecond, FasterCrates, "
+                                        "MoreMystery, BetterCrates, Autoplay)");
+  s._type = *parsed;
+}
+
+void from_json(const Json& j, GlobalBoosterSettings& s) {
+  SettingsReader read(j);
+  read("fasterCrates", s.fasterCrates._value)("moreMystery", s.moreMystery._value);
+  read("betterCrates", s.betterCrates._value)("specialOffer", s.specialOffer._value);
+  read("specOfferBetterCrates", s._specOfferBetterCrates).Done();
+}
+
+void from_json(const Json& j, AchievementLevel& s) {
+  SettingsReader read(j);
+  read("name", s.name)("description", s.description);
+  read.Required("requirements", s.requirements).Done();
+}
+
+void from_json(const Json& j, AchievementSettings& s) {
+  SettingsReader read(j);
+  std::string type;
+  read.Required("type", type)("rewardInitial", s.rewardInitial)("rewardAdd", s.rewardAdd);
+  read("rewardInitialLevelGrow", s.rewardInitialLevelGrow).Required("levels", s._levels);
+  read("isNeedToBeEqual", s.isNeedToBeEqual).Done();
+  const std::optional<AchievementType> parsed = AchievementTypeNamed(type);
+  if (!parsed)
+    throw scene_json::SettingsError("type",
+                                    "'" + type +
+                                        "' is no achievement type (discover_gems, reach_level, "
+                                        "buy_gems, merge_times, tap_crate_times, open_crates, "
+                                        "open_mystery_boxes)");
+  s._type = *parsed;
+}
+
 void from_json(const Json& j, WorldSectionSettings& s) {
   SettingsReader read(j);
   read.Required("name", s.name)("activeByDefault", s.settings.isActiveByDefault);
   read("locked", s.settings.isLocked)("music", s.settings.musicName);
   read("unlock", s.unlock).Required("gameplay", s.gameplay);
   read.Required("leveling", s.leveling).Required("items", s.items);
-  read.Required("field", s.field).Required("shop", s.shop).Done();
+  read("achievements", s.achievements.achievements);
+  read.Required("field", s.field).Required("shop", s.shop)("boosters", s.boosters).Done();
 }
 
 void from_json(const Json& j, TutorialSettings& s) {
@@ -162,20 +208,35 @@ void from_json(const Json& j, ExpTrailSettings& s) {
   read("size", s.size)("sortingOrder", s.sortingOrder).Done();
 }
 
+void from_json(const Json& j, AutoplayPanelLook& s) {
+  AutoplayButtonPanelSettings& panel = s.panel;
+  SettingsReader read(j);
+  read("rotMin", panel._rotMin)("rotMax", panel._rotMax)("rotation", panel._rotation);
+  read("curveColor", panel._curveColor)("txtRecharging", panel._txtRecharging);
+  read("glow", s.glow)("base", s.base)("fill", s.fill)("color", s.color);
+  read("buttonGlow", s.buttonGlow)("ring", s.ring)("title", s.title)("startText", s.startText);
+  read.Done();
+}
+
 void from_json(const Json& j, HudSettings& s) {
   UIControllerSettings& controller = s.controller;
   SettingsReader read(j);
   read("handTime", controller._handTime)("colorOnBoost", controller._colorOnBoost);
   read("colorNormal", controller._colorNormal)("sortingOrder", s.sortingOrder);
+  read("boosterCooldown", controller._colorBoosterCooldown);
+  read("boosterReady", controller._colorBoosterReady);
+  read("boosterActive", controller._colorBoosterActive);
+  read("boosterCaption", controller._boosterCaption);
   read("topBarHeight", s.topBarHeight)("bottomBarHeight", s.bottomBarHeight);
   read("bar", s.bar)("track", s.track)("green", s.green)("menu", s.menu)("shop", s.shop);
   read("badge", s.badge)("warning", s.warning)("starPulse", s.starPulse);
-  read("expTrail", s.expTrail).Done();
+  read("expTrail", s.expTrail)("autoplay", s.autoplay).Done();
 }
 
 void from_json(const Json& j, PopupsSettings& s) {
   SettingsReader read(j);
-  read("sortingOrder", s.sortingOrder)("dim", s.dim)("panel", s.panel)("close", s.close).Done();
+  read("sortingOrder", s.sortingOrder)("dim", s.dim)("panel", s.panel)("close", s.close);
+  read("spinSpeed", s.spinSpeed).Done();
 }
 
 void from_json(const Json& j, TutorialTipsSettings& s) {
@@ -262,12 +323,45 @@ void from_json(const Json& j, AdUnitDelayedSettings& s) {
   read("adsBreakTimings", s._adsBreakTimings).Done();
 }
 
+void from_json(const Json& j, IntervalsSettingData& s) {
+  SettingsReader read(j);
+  read("delay", s.delayBetweenAds)("remote", s.isRemote)("remoteKey", s.remoteKeyCustom);
+  read("firstDelay", s.delayFirst)("firstRemote", s.isRemoteFirst);
+  read("firstRemoteKey", s.remoteKeyFirstCustom).Done();
+}
+
+void from_json(const Json& j, InterstitialAdUnitSettings& s) {
+  SettingsReader read(j);
+  read("name", s._name)("identifier", s.identifier)("adsBreakPopup", s._isShowAdsBreakPopup);
+  read("adsBreakCustomTimings", s._isAdsBreakCustomTimings);
+  read("adsBreakTimings", s._adsBreakTimings)("intervals", s.intervals).Done();
+}
+
+void from_json(const Json& j, InterShowerSettings& s) {
+  SettingsReader read(j);
+  read("unit", s.interNameToShow)("world", s.ofWorld)("fromLevel", s.allowFromLevel);
+  read("fromLevelKey", s.keyRemoteAllowFromLevel)("every", s.shopEveryOpenings);
+  read("everyKey", s.keyRemoteCountRequired)("minSeconds", s.shopTimeDelay);
+  read("minSecondsKey", s.keyRemoteTimeDelay).Done();
+}
+
+void from_json(const Json& j, AdsShowControllerSettings& s) {
+  SettingsReader read(j);
+  read("shopOpen", s.shopOpen)("worldSwitch", s.worldSwitch)("debugRewards", s.debugRewards);
+  read.Done();
+}
+
 void from_json(const Json& j, AdUnitsSettings<BannerAdUnitSettings>& s) {
   SettingsReader read(j);
   read("unit", s.unit)("custom", s.custom).Done();
 }
 
 void from_json(const Json& j, AdUnitsSettings<AdUnitDelayedSettings>& s) {
+  SettingsReader read(j);
+  read("unit", s.unit)("custom", s.custom).Done();
+}
+
+void from_json(const Json& j, AdUnitsSettings<InterstitialAdUnitSettings>& s) {
   SettingsReader read(j);
   read("unit", s.unit)("custom", s.custom).Done();
 }
@@ -298,7 +392,33 @@ void from_json(const Json& j, AdsSectionSettings& s) {
   read("autoInitialize", m.autoInitialize)("showBannerOverlay", m.isShowBannerOverlay);
   read("showBannerOverlayAlways", m.isShowBannerOverlayAlways)("log", m._isLog);
   read("maxDebugging", m.isMaxDebugging)("partners", s.partners)("sdk", s.sdk);
-  read("installedApps", s.installedApps).Done();
+  read("installedApps", s.installedApps)("showController", s.showController).Done();
+}
+
+void from_json(const Json& j, SoundData& s) {
+  SettingsReader read(j);
+  read("name", s.name).Required("clip", s.clip)("volume", s.volume)("pitch", s.pitch).Done();
+}
+
+void from_json(const Json& j, AudioControllerSettings& s) {
+  SettingsReader read(j);
+  read("sounds", s._sounds)("music", s._music)("musicAutoPlay", s._musicAutoPlay);
+  read("itemRevealNormal1", s._itemRevealNormal1)("itemRevealNormal2", s._itemRevealNormal2);
+  read("itemRevealLong1", s._itemRevealLong1).Done();
+}
+
+void from_json(const Json& j, AutoMergeContollerSettings& s) {
+  SettingsReader read(j);
+  read("speedMerging", s.speedMerging)("mergingDelay", s.mergingDelay);
+  read("clipEnableAutoplay", s.clipEnableAutoplay).Done();
+}
+
+void from_json(const Json& j, ConsentSectionSettings& s) {
+  SettingsReader read(j);
+  read("publisherId", s.consent.publisherID)("log", s.consent.isLog);
+  read("analyticsLog", s.analytics._isLog)("analyticsIgnoresConsent", s.analytics.isIgnoreConsent);
+  read("analyticsWaitsForRemoteServices", s.analyticsWaitsForRemoteServices);
+  read("statisticsAddDays", s.statisticsAddDays).Done();
 }
 
 void from_json(const Json& j, SceneSettings& s) {
@@ -307,7 +427,9 @@ void from_json(const Json& j, SceneSettings& s) {
   read.Required("doubling", s.doubling).Required("crates", s.crates);
   read.Required("mergeSounds", s.mergeSounds)("mergeSoundLength", s.mergeSoundLength);
   read.Required("tutorial", s.tutorial).Required("worlds", s.worlds)("ui", s.ui);
-  read("remoteConfig", s.remoteConfig)("ads", s.ads).Done();
+  read("globalBoosters", s.globalBoosters);
+  read("autoMerge", s.autoMerge);
+  read("remoteConfig", s.remoteConfig)("ads", s.ads)("consent", s.consent)("audio", s.audio).Done();
 }
 
 namespace scene_json {

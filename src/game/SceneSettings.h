@@ -9,6 +9,8 @@
 #include "ads/AdBreakScreenBuilder.h"
 #include "ads/AdNetworksManager.h"
 #include "ads/AdnetworksAppdependentInitializer.h"
+#include "ads/AdsShowController.h"
+#include "core/AudioController.h"
 #include "core/BoxView.h"
 #include "core/CameraController.h"
 #include "core/GameFieldAligner.h"
@@ -21,6 +23,10 @@
 #include "core/ModifierTopItemDoublingCps.h"
 #include "core/MovingParticleEffect.h"
 #include "core/TextFloatingEffect.h"
+#include "features/achievements/AchievementsController.h"
+#include "features/boosters/AutoMergeContoller.h"
+#include "features/boosters/Booster.h"
+#include "features/boosters/GlobalBoosterController.h"
 #include "features/shop/ShopController.h"
 #include "features/worlds/World.h"
 #include "features/worlds/WorldButtonObj.h"
@@ -32,6 +38,8 @@
 #include "platform/sdk/ads/AdSdkSettings.h"
 #include "platform/sdk/remote/RemoteConfigService.h"
 #include "services/FirebaseRemoteConfigController.h"
+#include "services/GDPRConsent.h"
+#include "services/GdprDependAnalyticsService.h"
 #include "ui/HudBuilder.h"
 #include "ui/MainUiBuilder.h"
 #include "ui/PopupsBuilder.h"
@@ -175,6 +183,10 @@ struct WorldSectionSettings {
   ItemsSettings items;
   FieldSettings field;
   ShopControllerSettings shop;
+  // The world's achievements, in the popup's order; none when left out.
+  AchievementsControllerSettings achievements;
+  // The world's timed boosters, in order.
+  std::vector<BoosterSettings> boosters;
 };
 
 struct TutorialSettings {
@@ -207,6 +219,19 @@ struct AdsSectionSettings {
   adsdk::AdSdkSettings sdk;
   // The partner apps installed beside the game when --installed-apps names none.
   std::vector<std::string> installedApps;
+  // The game's entry to advertising: the triggers of interstitials, the debug switch.
+  AdNetworks::AdsShowControllerSettings showController;
+};
+
+// The privacy consent and the analytics that wait for it.
+struct ConsentSectionSettings {
+  GDPRConsentSettings consent{.publisherID = GDPRConsent::PUBLISHER_ID_DEFAULT};
+  // The analytics service's events: queued until the player's analytics answer.
+  GdprDependAnalyticsSettings analytics{.isIgnoreConsent = false};
+  // The events also wait for the remote services.
+  bool analyticsWaitsForRemoteServices = true;
+  // Whole days added to the session statistics' clocks (testing).
+  int statisticsAddDays = 0;
 };
 
 struct SceneSettings {
@@ -219,9 +244,13 @@ struct SceneSettings {
   float mergeSoundLength = 0.4f;
   TutorialSettings tutorial;
   std::vector<WorldSectionSettings> worlds;
+  GlobalBoosterSettings globalBoosters;
   UiSettings ui;
   RemoteConfigSettings remoteConfig;
   AdsSectionSettings ads;
+  ConsentSectionSettings consent;
+  AutoMergeContollerSettings autoMerge;
+  AudioControllerSettings audio;
 };
 
 namespace scene_json {

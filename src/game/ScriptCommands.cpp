@@ -7,6 +7,7 @@
 #include "features/tutorial/TutorialController.h"
 #include "features/worlds/World.h"
 #include "game/AdCommands.h"
+#include "game/ConsentCommands.h"
 #include "game/GameSession.h"
 #include "game/ScriptWords.h"
 #include "platform/sdk/NativeDialogs.h"
@@ -163,6 +164,9 @@ const ScriptCommandEntry kCommands[] = {
     {"ads", "ads fill on|off|RATE, ads latency SECONDS or ads request interstitial|rewarded",
      "the share of ad loads that fill (0 to 1), the seconds a load takes; ask for an ad (tests)",
      ParseAds, RunAds},
+    {"consent", "consent ads yes|no analytics yes|no",
+     "answer the privacy question being asked: personalised ads, usage analytics", ParseConsent,
+     RunConsent},
 };
 
 }  // namespace

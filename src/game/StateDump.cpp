@@ -7,7 +7,14 @@
 #include "core/Place.h"
 #include "features/tutorial/TutorialController.h"
 #include "features/worlds/World.h"
+#include "game/AchievementStateDump.h"
 #include "game/AdStateDump.h"
+#include "game/AudioStateDump.h"
+#include "game/AutoplayStateDump.h"
+#include "game/BoosterStateDump.h"
+#include "game/ConsentStateDump.h"
+#include "game/RewardStateDump.h"
+#include "game/ShopStateDump.h"
 #include "game/UiStateDump.h"
 #include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
@@ -48,6 +55,11 @@ Json DumpWorld(const std::string& name) {
       if (place) places.push_back(DumpPlace(*place));
     world["places"] = std::move(places);
   }
+  world["freeGift"] = DumpFreeGift(name);
+  world["autoplay"] = DumpAutoplay(name);
+  world["boosters"] = DumpBoosters(name);
+  world["shop"] = DumpShop(name);
+  world["achievements"] = DumpAchievements(name);
   return world;
 }
 
@@ -90,12 +102,18 @@ nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames)
   for (const std::string& name : worldNames) worlds[name] = DumpWorld(name);
   dump["worlds"] = std::move(worlds);
   dump["popups"] = DumpPopups();
+  dump["rewardPopup"] = DumpRewardPopup();
   dump["hud"] = DumpHud();
   dump["dialog"] = DumpDialog();
   dump["offlineEarningsRequested"] = DumpOfflineEarningsRequests(worldNames);
+  dump["settings"] = DumpSettings();
+  dump["audio"] = DumpAudio();
   dump["remoteConfig"] = DumpRemoteConfig();
   dump["ad"] = DumpAdInFront();
   dump["banner"] = DumpBanner();
   dump["adUnits"] = DumpAdUnits();
+  dump["consent"] = DumpConsent();
+  dump["analytics"] = DumpAnalytics();
+  dump["adIntervals"] = DumpAdIntervals();
   return dump;
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/TypeName.h"
 #include "platform/sdk/NativeDialogs.h"
 #include "ui/UIController.h"
+#include "ui/UiButton.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ std::string TextOf(const engine::Ref<engine::Text>& label) {
 
 bool IsShown(const engine::Ref<engine::GameObject>& object) {
   return object && object->activeInHierarchy();
+}
+
+// Whether the badge of the HUD's achievements button shows.
+bool IsAchievementsBadgeShown(const UIController& hud) {
+  for (const UiButton* button : hud.gameObject()->GetComponentsInChildren<UiButton>(true))
+    if (button->_bType == ButtonType::Achievements) return IsShown(button->_newItem);
+  return false;
 }
 
 }  // namespace
@@ -39,7 +47,8 @@ nlohmann::ordered_json DumpHud() {
               {"level", TextOf(hud->_levelText)},
               {"crateCounter", TextOf(hud->_textBoxCounter)},
               {"fullLabelShown", IsShown(hud->_objBoxFullText)},
-              {"hintHandShown", IsShown(hud->_handObj)}};
+              {"hintHandShown", IsShown(hud->_handObj)},
+              {"achievementsBadgeShown", IsAchievementsBadgeShown(*hud)}};
 }
 
 nlohmann::ordered_json DumpDialog() {

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "game/AdCommands.h"
+#include "game/ConsentOverlay.h"
+#include "game/ConsentScreen.h"
 #include "game/GameSession.h"
+#include "game/GameSounds.h"
 #include "game/HouseAdOverlay.h"
 #include "game/UiOverlay.h"
+#include "platform/audio/WavFile.h"
 #include "platform/backend/sdl/RunWindowLoop.h"
 #include "platform/backend/sdl/SaveScreenshot.h"
 #include "platform/engine/Log.h"
@@ -29,6 +33,9 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, std::unique_ptr<engine::Sdl
       _renderer(std::make_unique<engine::SdlRenderer2D>(*_window)) {
   _renderer->AddOverlay(DrawUiOverlay);
   _renderer->AddOverlay(DrawHouseAdOverlay);
+  _renderer->AddOverlay(DrawConsentOverlay);
+  // The privacy question, while it is asked, takes the pointer from the game.
+  ConsentScreen::Create(_session.engine());
   // Scripted frames run through the session; they read the window's events and are drawn too.
   engine::Engine& e = _session.engine();
   e.SetInputPhase([this] {
@@ -37,11 +44,18 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, std::unique_ptr<engine::Sdl
     engine::Input::BeginFrame();
   });
   e.SetDrawPhase([this] { _renderer->DrawFrame(); });
+  _audio = engine::SdlMixerAudio::Open([](const std::string& name) {
+    const std::optional<engine::Pcm> sound = game_sounds::Render(name);
+    return sound ? engine::EncodeWav(*sound) : std::vector<uint8_t>{};
+  });
+  if (_audio) engine::AudioOutput::Set(_audio.get());
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
   _session.engine().SetInputPhase(nullptr);
   _session.engine().SetDrawPhase(nullptr);
+  if (_audio) engine::AudioOutput::Set(nullptr);
+  _audio.reset();
   _renderer.reset();
 }
 

@@ -4,13 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/sdl/SdlMixerAudio.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
 #include "platform/backend/sdl/SdlWindow.h"
 
 class GameSession;
 
 // The game in an SDL window: frames are drawn with the UI and dialogs on top, the window's
-// events feed the input, and Esc closes the topmost popup.
+// events feed the input, Esc closes the topmost popup, and the game's sounds are heard (when
+// there is a sound device).
 class WindowFrontEnd {
  public:
   // Opens the window for the session, or null with the reason.
@@ -31,4 +33,5 @@ class WindowFrontEnd {
   GameSession& _session;
   std::unique_ptr<engine::SdlWindow> _window;
   std::unique_ptr<engine::SdlRenderer2D> _renderer;
+  std::unique_ptr<engine::SdlMixerAudio> _audio;
 };

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "game/AnalyticsCommand.h"
 #include "game/GameApp.h"
 #include "game/GameOptions.h"
 #include "persistence/PrefsInspector.h"
@@ -11,5 +12,8 @@ int main(int argc, char** argv) {
   if (options->prefsCommand)
     return RunPrefsCommand(options->prefsArgs, ResolveDataDir(options->dataDir), std::cout,
                            std::cerr);
+  if (options->analyticsCommand)
+    return RunAnalyticsCommand(options->analyticsArgs, ResolveDataDir(options->dataDir), std::cout,
+                               std::cerr);
   return RunGame(*options);
 }

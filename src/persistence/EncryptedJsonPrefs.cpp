@@ -14,6 +14,11 @@ EncryptedJsonPrefs::Status EncryptedJsonPrefs::Read(std::string_view key,
                                     "is not a readable document", read);
 }
 
+void EncryptedJsonPrefs::KeepAside(std::string_view key, std::string_view reason) {
+  if (engine::PrefsStore* store = PlayerPrefsManager::Store())
+    UnreadablePrefs::Keep(*store, PlayerPrefsManager::StoredKey(key), key, reason);
+}
+
 std::string EncryptedJsonPrefs::UnreadableKey(std::string_view key) {
   return UnreadablePrefs::BackupKey(key);
 }

@@ -18,6 +18,9 @@ class EncryptedJsonPrefs {
   // Decrypts the document under the key and hands its text to `read`, which returns false when
   // the text is not a document it can use.
   static Status Read(std::string_view key, const EncryptedPrefs::Reader& read);
+  // Keeps the stored document of the key aside, as Read does with an unreadable one, for a
+  // document that was read but holds what its reader cannot use; `reason` says what.
+  static void KeepAside(std::string_view key, std::string_view reason);
   // Where an unreadable document of the key is kept.
   static std::string UnreadableKey(std::string_view key);
 };

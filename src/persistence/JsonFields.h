@@ -26,18 +26,29 @@ T IntegerOr(V value, T fallback) {
   return std::in_range<T>(value) ? static_cast<T>(value) : fallback;
 }
 
-// The named field of an object as T (an integer type or std::string), or the fallback; also
-// for a number that T cannot hold.
+// The named field of an object as T (an integer type or std::string); nothing when it is
+// missing, holds another type, or is a number that T cannot hold.
 template <class T>
-T JsonFieldOr(const nlohmann::json& object, std::string_view name, T fallback) {
+std::optional<T> JsonField(const nlohmann::json& object, std::string_view name) {
   const auto found = object.find(name);
-  if (found == object.end()) return fallback;
+  if (found == object.end()) return std::nullopt;
   if constexpr (std::is_same_v<T, std::string>) {
-    return found->is_string() ? found->template get<std::string>() : fallback;
+    if (!found->is_string()) return std::nullopt;
+    return found->template get<std::string>();
   } else {
     static_assert(std::is_integral_v<T>, "integer or string fields only");
-    if (found->is_number_unsigned()) return IntegerOr(found->template get<uint64_t>(), fallback);
-    if (!found->is_number_integer()) return fallback;
-    return IntegerOr(found->template get<int64_t>(), fallback);
+    if (found->is_number_unsigned()) {
+      const auto value = found->template get<uint64_t>();
+      return std::in_range<T>(value) ? std::optional(static_cast<T>(value)) : std::nullopt;
+    }
+    if (!found->is_number_integer()) return std::nullopt;
+    const auto value = found->template get<int64_t>();
+    return std::in_range<T>(value) ? std::optional(static_cast<T>(value)) : std::nullopt;
   }
+}
+
+// The named field of an object as T, or the fallback where JsonField gives nothing.
+template <class T>
+T JsonFieldOr(const nlohmann::json& object, std::string_view name, T fallback) {
+  return JsonField<T>(object, name).value_or(std::move(fallback));
 }

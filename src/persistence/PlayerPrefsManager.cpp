@@ -145,3 +145,17 @@ void PlayerPrefsManager::KeepUnreadable(std::string_view key, std::string_view r
 void PlayerPrefsManager::Save() {
   if (engine::PrefsStore* store = Store()) store->Save();
 }
+
+void PlayerPrefsManager::SaveTogether(const std::function<void()>& write) {
+  engine::PrefsStore* store = Store();
+  if (!store) {
+    write();
+    return;
+  }
+  store->BeginGroup();
+  struct Close {
+    engine::PrefsStore* store;
+    ~Close() { store->EndGroup(); }
+  } close{store};
+  write();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ class PlayerPrefsManager {
   static void DeleteKey(std::string_view key);
   // Writes every pending change to disk now.
   static void Save();
+  // Makes the changes of `write` and commits them to disk in one transaction, so a crash
+  // keeps all of them or none (a background commit never takes only a part).
+  static void SaveTogether(const std::function<void()>& write);
   // Progress is never wiped through the facade: this clears nothing.
   static void DeleteAll() {}
 

@@ -5,6 +5,11 @@
 #include "platform/engine/Log.h"
 
 void NetworkStatsSender::SubmitScoreCooldown(int score, bool isNewRecord) {
-  engine::Log::Info("NetworkStatsSender: score " + std::to_string(score) +
-                    (isNewRecord ? " (new record)" : "") + " not sent (no reporting yet)");
+  if (NetworkStatsSender* sender = instance()) sender->LogEvent("score", {score, isNewRecord});
+}
+
+void NetworkStatsSender::SendEvent(const std::string&, const NetworkStatsParams& parameters) {
+  engine::Log::Info("NetworkStatsSender: score " + std::to_string(parameters.score) +
+                    (parameters.isNewRecord ? " (new record)" : "") +
+                    " not sent (no reporting yet)");
 }

@@ -18,3 +18,7 @@ void VideoMessages::ShowMessageVideoNotWatched() {
 void VideoMessages::ShowMessageVideoNotReady() {
   ShowOkMessage("Not ready", "Video is not ready. Please wait and try again.");
 }
+
+void VideoMessages::ShowMessageAdsNotReady() {
+  ShowOkMessage("", "Ads not ready. Please wait and try again.");
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-// The two messages every rewarded-video offer shares, shown as native dialogs with one "Ok"
+// The messages the rewarded-video offers share, shown as native dialogs with one "Ok"
 // button that does nothing more.
 class VideoMessages {
  public:
@@ -10,4 +10,6 @@ class VideoMessages {
   static void ShowMessageVideoNotWatched();
   // No video is loaded yet.
   static void ShowMessageVideoNotReady();
+  // No ad is loaded yet (the offers on the HUD), without a title.
+  static void ShowMessageAdsNotReady();
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "ui/ClickBoxPanel.h"
 #include "ui/ExpTrailEffect.h"
+#include "ui/FreeGiftButtonBuilder.h"
 #include "ui/HandPicture.h"
 #include "ui/UIController.h"
 #include "ui/UiButton.h"
@@ -37,9 +38,11 @@ void HudBuilder::BuildTopBar(engine::GameObject* canvas, UIController& hud) {
           ->gameObject();
   BuildCoins(bar, hud);
   BuildLevel(bar, hud);
-  hud._boosterButton =
-      _ui.Button("Booster", bar, UiFactory::At({1, 0.5f}, {-40, 0}, {220, 100}),
-                 UiFactory::Shape(SpriteShape::RoundedRect, _settings.green), "x2 Boost", 36);
+  hud._boosterButton = _ui.Button("Booster", bar, UiFactory::At({1, 0.5f}, {-40, 0}, {220, 100}),
+                                  UiFactory::Shape(SpriteShape::RoundedRect, _settings.green),
+                                  hud._boosterCaption, 36);
+  hud._boosterButtonImage = hud._boosterButton->GetComponent<engine::Image>();
+  hud._boosterButtonText = hud._boosterButton->gameObject()->GetComponentInChildren<engine::Text>();
 }
 
 void HudBuilder::BuildCoins(engine::GameObject* bar, UIController& hud) {
@@ -99,6 +102,8 @@ void HudBuilder::BuildBottomBar(engine::GameObject* canvas, UIController& hud) {
   hud._objBoxFullText = full->gameObject();
   BuildCrateButton(bar, hud);
   BuildHand(bar, hud);
+  BuildFreeGiftButton(_ui, bar);
+  BuildAutoplayPanel(_ui, bar, _settings.autoplay);
 }
 
 void HudBuilder::MenuButton(engine::GameObject* bar, ButtonType type, const Layout& layout,

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/AnimationClip.h"
+#include "ui/AutoplayPanelBuilder.h"
 #include "ui/ButtonType.h"
 #include "ui/ExpTrailEffect.h"
 #include "ui/UIController.h"
@@ -24,7 +25,7 @@ struct ExpTrailSettings {
 
 // The look of a world's HUD: its canvas's sorting order (below the world buttons, the tutorial
 // and the popups), the bars' heights (canvas units), the colours, the level star's pulse, the
-// experience trail, and what the HUD's controller is set to.
+// experience trail, the autoplay panel, and what the HUD's controller is set to.
 struct HudSettings {
   UIControllerSettings controller;
   int sortingOrder = 0;
@@ -43,13 +44,14 @@ struct HudSettings {
   engine::AnimationClip starPulse{
       .name = UIController::kStarTrigger, .duration = 0.35f, .scaleFrom = 1.4f};
   ExpTrailSettings expTrail;
+  AutoplayPanelLook autoplay;
 };
 
 // Builds a world's heads-up display in code, laid out for any window from 800x600 to 1920x1080
 // (the canvas is never smaller than 1920x1080 units): a top bar with coins, coins per second,
 // level star, experience bar and booster button, and a bottom bar with the menu buttons, the
-// crate button with its timer, the full-field label and the hint hand. The field is framed
-// between the two bars.
+// crate button with its timer, the full-field label, the hint hand and the autoplay panel. The
+// field is framed between the two bars.
 class HudBuilder {
  public:
   explicit HudBuilder(engine::Engine& engine, HudSettings settings = {}, UiPalette palette = {})

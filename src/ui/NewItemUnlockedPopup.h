@@ -11,6 +11,7 @@
 // Shows the new highest grade a merge produced: its picture and its name.
 class NewItemUnlockedPopup : public WorldPopup {
  public:
+  NewItemUnlockedPopup() { _clipOpen = {"new_item", 0.8f}; }
   engine::Ref<engine::Image> _itemImage;
   engine::Ref<engine::Text> _itemNameText;
   engine::Ref<engine::Button> _closeButton;

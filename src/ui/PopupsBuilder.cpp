@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/FreeGiftPopup.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/NewItemUnlockedPopup.h"
 #include "ui/NotEnoughPopup.h"
@@ -26,11 +27,20 @@ PopupController* PopupsBuilder::Build() {
   engine::GameObject* canvas = _ui.Canvas("Popups", _settings.sortingOrder);
   canvas->SetActive(false);
   BuildNewItemPopup(canvas);
+  BuildSettingsPopup(canvas);
   BuildMessagePopup<NotEnoughPopup>(
       canvas, "Not enough space",
       "There is no free place on the field.\nMerge items to make room.");
   BuildMessagePopup<LevelUpPopup>(canvas, "Level up!",
                                   "Your field has grown:\na new place is ready.");
+  BuildMessagePopup<FreeGiftPopup>(canvas, "Free gift!",
+                                   "A gift crate has dropped on your field.\nOpen it!");
+  BuildShopPopup(canvas);
+  BuildMysteryBoxPopup(canvas);
+  BuildOfflineEarningPopup(canvas);
+  BuildBoosterPopup(canvas);
+  BuildFasterCratesPopup(canvas);
+  BuildAchievementsPopup(canvas);
   auto* controller = canvas->AddComponent<PopupController>();
   canvas->SetActive(true);
   return controller;

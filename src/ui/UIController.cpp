@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "services/FirebaseRemoteConfigController.h"
+#include "ui/BoosterTimeText.h"
 
 namespace {
 
@@ -65,8 +66,22 @@ void UIController::SetColorBoosterCPS() {
     if (label) label->color = color;
 }
 
+void UIController::RefreshBoosterButton() {
+  const Booster* booster = boosterCps();
+  if (!booster) return;
+  const bool isActive = booster->IsActive();
+  if (_boosterButtonImage)
+    _boosterButtonImage->sprite.color = isActive             ? _colorBoosterActive
+                                        : booster->IsReady() ? _colorBoosterReady
+                                                             : _colorBoosterCooldown;
+  if (_boosterButtonText)
+    _boosterButtonText->text =
+        isActive ? BoosterTimeText(booster->TimeRemaining()) : _boosterCaption;
+}
+
 void UIController::OnEnable() {
   SetColorBoosterCPS();
+  RefreshBoosterButton();
 }
 
 void UIController::Start() {
@@ -86,7 +101,23 @@ void UIController::Start() {
     remote->ExecuteWhenInited([self] {
       if (self) self->OnEnable();
     });
+  SubscribeBooster();
   SetColorBoosterCPS();
+  RefreshBoosterButton();
+}
+
+void UIController::SubscribeBooster() {
+  Booster* booster = boosterCps();
+  if (!booster) return;
+  engine::Ref<UIController> self(this);
+  _boosterSubscription = booster->OnStateChanged.Listen([self] {
+    if (self) self->OnBoosterStateChanged();
+  });
+}
+
+void UIController::OnBoosterStateChanged() {
+  SetColorBoosterCPS();
+  RefreshBoosterButton();
 }
 
 void UIController::Subscribe() {
@@ -132,6 +163,7 @@ void UIController::UpdateHand(const GameFieldController* field) {
 
 void UIController::RefreshSlow() {
   timer = 0;
+  RefreshBoosterButton();
   const GameFieldController* field = gameFieldController();
   if (_objBoxFullText && field) _objBoxFullText->SetActive(field->FreeSpaceCount() == 0);
   GameplayController* g = gameplay();

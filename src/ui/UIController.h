@@ -24,11 +24,18 @@ struct UIControllerSettings {
   // The coin labels' colour while the coins booster is active, and otherwise.
   engine::Color _colorOnBoost{0.35f, 0.95f, 0.45f, 1};
   engine::Color _colorNormal{1, 1, 1, 1};
+  // The booster button in the coins booster's cooldown, when it is ready and while it is active
+  // (then its caption counts down the time left).
+  engine::Color _colorBoosterCooldown{0.42f, 0.45f, 0.55f, 1};
+  engine::Color _colorBoosterReady{0.35f, 0.85f, 0.45f, 1};
+  engine::Color _colorBoosterActive{0.98f, 0.8f, 0.25f, 1};
+  std::string _boosterCaption = "x2 Boost";
 };
 
 // The heads-up display of one world: coins, coins per second, experience, level and the crate
 // timer, refreshed at fixed rates (crate timer and hint hand every kFastRefresh seconds, the rest
-// every kSlowRefresh), and the hint hand over the crate button after an idle while. It only reads
+// every kSlowRefresh), the hint hand over the crate button after an idle while, and the coins
+// booster's button in the colour of the booster's state. It only reads
 // the world's state; it changes it only through the crate button.
 class UIController : public WorldControllerBase<UIController>, public UIControllerSettings {
  public:
@@ -49,6 +56,9 @@ class UIController : public WorldControllerBase<UIController>, public UIControll
   engine::Ref<engine::Text> _levelText;
   engine::Ref<engine::Slider> _experienceSlider;
   engine::Ref<engine::Button> _boosterButton;
+  // The booster button's picture and caption, coloured and captioned by the booster's state.
+  engine::Ref<engine::Image> _boosterButtonImage;
+  engine::Ref<engine::Text> _boosterButtonText;
   engine::Ref<engine::Animator> _star;
   std::string _textMaxExp = "MAX";
   engine::Ref<engine::GameObject> _handObj;
@@ -68,6 +78,8 @@ class UIController : public WorldControllerBase<UIController>, public UIControll
   void OnLevelUp();
   void OnNewItemUnlocked();
   void SetColorBoosterCPS();
+  // The booster button's colour and caption for the coins booster's state now.
+  void RefreshBoosterButton();
 
   void OnEnable() override;
   void Start() override;
@@ -81,10 +93,13 @@ class UIController : public WorldControllerBase<UIController>, public UIControll
   void RefreshSlow();
   void UpdateHand(const GameFieldController* field);
   void Subscribe();
+  void SubscribeBooster();
+  void OnBoosterStateChanged();
   void SetExpText(const GameplayController& gameplay);
 
   engine::Ref<GameplayController> _gameplayControllerCache;
   bool _isGameplayControllerCached = false;
   engine::Subscription _levelSubscription;
   engine::Subscription _itemSubscription;
+  engine::Subscription _boosterSubscription;
 };

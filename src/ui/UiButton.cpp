@@ -2,6 +2,7 @@
 
 #include "core/GameplayController.h"
 #include "core/PopupController.h"
+#include "features/achievements/AchievementsController.h"
 #include "features/achievements/AchievementsPopups.h"
 #include "features/shop/ShopController.h"
 #include "features/shop/ShopPopups.h"
@@ -27,6 +28,29 @@ void UiButton::OnWorldSwitch(World* w) {
   _currentWorld = w;
   gameplayControllerCrnt = w ? w->gameplayController() : nullptr;
   shopControllerCurrent = w ? w->GetController<ShopController>() : nullptr;
+  Subscribe();
+}
+
+void UiButton::Subscribe() {
+  _newShopItem.Reset();
+  SubscribeAchievements();
+  if (_bType != ButtonType::Shop || !shopControllerCurrent) return;
+  engine::Ref<UiButton> self(this);
+  _newShopItem = shopControllerCurrent->OnNewShopItemAvailable.Listen([self] {
+    if (self) self->OnNewShopItem();
+  });
+}
+
+void UiButton::SubscribeAchievements() {
+  _newAchievement.Reset();
+  Achievements* achievements = _currentWorld && _bType == ButtonType::Achievements
+                                   ? AchievementsController::Of(_currentWorld->world())
+                                   : nullptr;
+  if (!achievements) return;
+  engine::Ref<UiButton> self(this);
+  _newAchievement = achievements->onAchievement.Listen([self](Achievement&) {
+    if (self) self->OnNewAchievement();
+  });
 }
 
 void UiButton::OnClick() {

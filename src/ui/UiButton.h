@@ -4,6 +4,7 @@
 
 #include "features/worlds/World.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "ui/ButtonType.h"
@@ -40,4 +41,13 @@ class UiButton : public engine::Component {
 
   void Awake() override;
   void Start() override;
+
+ private:
+  // Follows the current world's new shop items (Shop buttons only).
+  void Subscribe();
+  // Follows the current world's newly reached achievement levels (Achievements buttons only).
+  void SubscribeAchievements();
+
+  engine::Subscription _newShopItem;
+  engine::Subscription _newAchievement;
 };

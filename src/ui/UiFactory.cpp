@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ButtonSound.h"
 
 UiFactory::Layout UiFactory::At(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
   return {anchor, anchor, anchor, position, size};
@@ -64,5 +65,7 @@ engine::Button* UiFactory::Button(const std::string& name, engine::GameObject* p
                                   const std::string& caption, float fontSize) {
   engine::Image* image = Image(name, parent, layout, std::move(sprite));
   if (!caption.empty()) Label("Caption", image->gameObject(), Fill(), caption, fontSize);
-  return image->gameObject()->AddComponent<engine::Button>();
+  auto* button = image->gameObject()->AddComponent<engine::Button>();
+  image->gameObject()->AddComponent<ButtonSound>();
+  return button;
 }

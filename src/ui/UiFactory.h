@@ -46,7 +46,8 @@ class UiFactory {
   engine::Text* Label(const std::string& name, engine::GameObject* parent, const Layout& layout,
                       const std::string& text, float fontSize,
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-  // A button drawn as `sprite` with a centred caption (none when empty).
+  // A button drawn as `sprite` with a centred caption (none when empty); it clicks when pressed
+  // (ButtonSound).
   engine::Button* Button(const std::string& name, engine::GameObject* parent, const Layout& layout,
                          engine::Sprite sprite, const std::string& caption, float fontSize);
 

@@ -83,7 +83,7 @@ TEST_F(AdNetworksManagerTest, FullScreenShowRaisesThePauseForAds) {
 
 TEST_F(AdNetworksManagerTest, CustomUnitsAreFoundByNameAndOthersFallBackToTheDefault) {
   AdNetworks::AdsSettingsData data = Units("banner-1", "inter-1", "rewarded-1");
-  AdNetworks::AdUnitDelayedSettings shop;
+  AdNetworks::InterstitialAdUnitSettings shop;
   shop._name = "shop";
   shop.identifier = "inter-shop";
   data.interstitialUnits.custom = {shop, shop};

@@ -6,6 +6,7 @@
 #include "ads/AdBreakScreen.h"
 #include "ads/AdNetworksHelper.h"
 #include "ads/AdNetworksManager.h"
+#include "ads/AdsIntervals.h"
 #include "ads/Placements.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/PackageManager.h"
@@ -23,6 +24,7 @@ class AdsFixture : public testing_support::EngineTest {
     engine::PrefsStore::SetCurrent(store.get());
     adsdk::AdSdk::Instance().Configure(sdk, 7);
     AdNetworks::Placements::Clear();
+    AdNetworks::AdsIntervals::Reset();
     AdNetworks::AdNetworksHelper::SetReachability(nullptr);
     engine::PackageManager::SetInstalled({});
   }

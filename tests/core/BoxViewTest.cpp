@@ -9,7 +9,7 @@
 #include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/Place.h"
-#include "features/achievements/Achievements.h"
+#include "features/achievements/AchievementsController.h"
 #include "kit/PoolManager.h"
 #include "persistence/PlayerPrefsManager.h"
 #include "platform/render/Animator.h"
@@ -102,8 +102,8 @@ TEST_P(RandomCrateTest, WithoutTheSpinPopupItOpensAtOnceIntoTheRandomCrateGrade)
   PlayerPrefsManager::SetInt("max_grade_World1", 11);
   field->boxMysteryChanceCurve = engine::AnimationCurve::Linear(0, 0.5f, 1, 0.5f);
   int mysteryOpened = 0;
-  const engine::Subscription feed =
-      Achievements::Of("World1").onIncrement.Listen([&](AchievementType type, int count, bool) {
+  const engine::Subscription feed = AchievementsController::Of("World1")->onIncrement.Listen(
+      [&](AchievementType type, int count, bool) {
         if (type == AchievementType::open_mystery_boxes) mysteryOpened += count;
       });
   PutBox(0, GetParam(), 0)->Open();

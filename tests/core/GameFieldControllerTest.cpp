@@ -10,7 +10,7 @@
 #include "core/GameplayController.h"
 #include "core/Item.h"
 #include "core/Place.h"
-#include "features/achievements/Achievements.h"
+#include "features/achievements/AchievementsController.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Random.h"
 #include "support/ParamName.h"
@@ -129,7 +129,7 @@ TEST_F(GameFieldControllerTest, OnlyAMergeAboveEveryEarlierGradeUnlocksANewItem)
   int unlocked = 0;
   field->OnNewItemUnlocked.Subscribe([&] { ++unlocked; });
   std::vector<std::pair<AchievementType, int>> direct;
-  const engine::Subscription feed = Achievements::Of("World1").onIncrement.Listen(
+  const engine::Subscription feed = AchievementsController::Of("World1")->onIncrement.Listen(
       [&](AchievementType type, int count, bool isSet) {
         if (isSet) direct.emplace_back(type, count);
       });

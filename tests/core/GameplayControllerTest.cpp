@@ -8,7 +8,7 @@
 #include "core/GameFieldController.h"
 #include "core/Place.h"
 #include "core/Tags.h"
-#include "features/achievements/Achievements.h"
+#include "features/achievements/AchievementsController.h"
 #include "features/achievements/AchievementsFeed.h"
 #include "features/boosters/BoostersController.h"
 #include "features/boosters/GlobalBoosterController.h"
@@ -45,13 +45,14 @@ class GameplayControllerTest : public persistence_testing::PrefsTest {
     gameplayObject->SetActive(false);
     gameplay = gameplayObject->AddComponent<GameplayController>();
     boosters = gameplayObject->AddComponent<BoostersController>();
+    gameplayObject->AddComponent<AchievementsController>();
   }
 
   // Creates the controller with the boosters given, then runs the first frame.
   void Start(std::vector<Booster> configured = {}) {
     boosters->_boosters = std::move(configured);
     gameplayObject->SetActive(true);
-    feed = Achievements::Of("World1").onIncrement.Listen(
+    feed = AchievementsController::Of("World1")->onIncrement.Listen(
         [this](AchievementType type, int count, bool isSet) {
           feeds.emplace_back(type, count, isSet);
         });
@@ -101,7 +102,7 @@ TEST_F(GameplayControllerTest, CrossingTwoLevelsAtOnceIsOneLevelUp) {
   EXPECT_EQ(newLevels, 1);
   EXPECT_EQ(feeds, (std::vector<Feed>{{AchievementType::reach_level, 2, true}}));
   EXPECT_EQ(log.Count("NEW LEVEL"), 1);
-  EXPECT_TRUE(log.Contains("level_reached_World1 = 3"));
+  EXPECT_TRUE(log.Contains("level_reached_World1=3"));
 }
 
 TEST_F(GameplayControllerTest, TheHighestLevelIgnoresExperience) {

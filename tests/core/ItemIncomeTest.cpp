@@ -71,8 +71,17 @@ INSTANTIATE_TEST_SUITE_P(Places, ItemTickTest,
                          testing_support::PrintedName());
 
 // Offline income of one item of grade 0 (1 coin a second) over `span` seconds, with the world's
-// CoinsPerSecond booster (value 2) in the given state.
-enum class BoosterState { None, Active, RanOutDuringAbsence, EndedBeforeAbsence, InCooldown };
+// CoinsPerSecond booster (value 2) in the given state. The booster doubles the share of the
+// absence its active period covered; one that ran out while the game was closed is in a fresh
+// cooldown by the time the field counts, and still doubles the part before it ran out.
+enum class BoosterState {
+  None,
+  Active,
+  RanOutDuringAbsence,
+  RanOutWhileClosed,
+  EndedBeforeAbsence,
+  InCooldown
+};
 
 struct OfflineCase {
   BoosterState booster;
@@ -81,8 +90,12 @@ struct OfflineCase {
 };
 
 void PrintTo(const OfflineCase& c, std::ostream* os) {
-  const char* const states[] = {"no booster", "booster active", "booster ran out during it",
-                                "booster ended before it", "booster in cooldown"};
+  const char* const states[] = {"no booster",
+                                "booster active",
+                                "booster ran out during it",
+                                "booster ran out while closed",
+                                "booster ended before it",
+                                "booster in cooldown"};
   *os << c.span << " s away, " << states[static_cast<int>(c.booster)];
 }
 
@@ -93,12 +106,15 @@ class ItemOfflineTest : public testing_support::IncomeFixture,
     if (state == BoosterState::None) return;
     Booster& booster = boosters->_boosters.emplace_back(BoosterType::CoinsPerSecond, 2);
     booster.Initialize(gameplay->world());
-    const double endsIn = state == BoosterState::Active                ? 600
-                          : state == BoosterState::RanOutDuringAbsence ? -1800
-                          : state == BoosterState::EndedBeforeAbsence  ? -7200
-                                                                       : 60;
+    const bool ranOut =
+        state == BoosterState::RanOutDuringAbsence || state == BoosterState::RanOutWhileClosed;
+    const double endsIn = state == BoosterState::Active               ? 600
+                          : ranOut                                    ? -1800
+                          : state == BoosterState::EndedBeforeAbsence ? -7200
+                                                                      : 60;
     booster.SetIsCooldown(state == BoosterState::InCooldown);
     booster.SetTimeNext(clock->UtcNow() + TimeSpan::FromSeconds(endsIn));
+    if (state == BoosterState::RanOutWhileClosed) booster.Initialize(gameplay->world());
   }
 };
 
@@ -117,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Spans, ItemOfflineTest,
                                          OfflineCase{BoosterState::None, 0, 0},
                                          OfflineCase{BoosterState::None, -60, 0},
                                          OfflineCase{BoosterState::Active, 3600, 7200},
-                                         OfflineCase{BoosterState::RanOutDuringAbsence, 3600, 3600},
+                                         OfflineCase{BoosterState::RanOutDuringAbsence, 3600, 5400},
+                                         OfflineCase{BoosterState::RanOutWhileClosed, 3600, 5400},
+                                         OfflineCase{BoosterState::RanOutDuringAbsence, 1000, 1000},
                                          OfflineCase{BoosterState::EndedBeforeAbsence, 3600, 3600},
                                          OfflineCase{BoosterState::InCooldown, 3600, 3600}),
                          testing_support::PrintedName());

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/CrateSpinPopup.h"
+#include "core/OfflineCoinsPopup.h"
 #include "core/WorldPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -37,26 +41,27 @@ class NewItemTestPopup : public WorldPopup {
   void SetData(const std::string& world) override { shownWorld = world; }
 };
 
+// An inactive popup of type T, child of `parent`.
+template <class T>
+T* MakePopup(engine::Engine& engine, engine::GameObject* parent, const std::string& name) {
+  engine::GameObject* object = engine.CreateGameObject(name, parent);
+  object->SetActive(false);
+  return object->AddComponent<T>();
+}
+
 class PopupControllerTest : public testing_support::EngineTest {
  protected:
   PopupControllerTest() {
     engine::GameObject* root = engine.CreateGameObject("Popups");
     root->SetActive(false);
-    levelUp = MakePopup<LevelUpTestPopup>(root, "LevelUp");
+    levelUp = MakePopup<LevelUpTestPopup>(engine, root, "LevelUp");
     levelUp->_okButton =
         engine.CreateGameObject("Ok", levelUp->gameObject())->AddComponent<engine::Button>();
     engine::GameObject* group = engine.CreateGameObject("Group", root);
-    notEnough = MakePopup<NotEnoughTestPopup>(group, "NotEnough");
-    newItem = MakePopup<NewItemTestPopup>(root, "NewItem");
+    notEnough = MakePopup<NotEnoughTestPopup>(engine, group, "NotEnough");
+    newItem = MakePopup<NewItemTestPopup>(engine, root, "NewItem");
     controller = root->AddComponent<PopupController>();
     root->SetActive(true);
-  }
-
-  template <class T>
-  T* MakePopup(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* object = engine.CreateGameObject(name, parent);
-    object->SetActive(false);
-    return object->AddComponent<T>();
   }
 
   std::vector<UIPopup*> Open() const { return controller->OpenPopups(); }
@@ -128,6 +133,61 @@ TEST_F(PopupControllerTest, EachKindWithoutItsPopupIsLoggedByName) {
   controller->ShowOfflineEarningsPopup(engine::Decimal(5), "World1");
   EXPECT_EQ(log.Lines(), std::vector<std::string>{
                              "PopupController: offline earnings popup not shown (no such popup)"});
+}
+
+class CrateTestPopup : public CrateSpinPopup {
+ public:
+  bool wasOpenWhenShown = false;
+  std::function<void(int)> onOpen;
+  void ShowBox(BoxView* /*box*/, std::function<void(int)> open) override {
+    wasOpenWhenShown = gameObject()->activeSelf();
+    onOpen = std::move(open);
+  }
+};
+
+class OfflineTestPopup : public OfflineCoinsPopup {
+ public:
+  engine::Decimal coins;
+  std::string world;
+  void SetData(const engine::Decimal& c, const std::string& w) override {
+    coins = c;
+    world = w;
+  }
+};
+
+// A registry of the two reward popups only.
+class RewardPopupControllerTest : public testing_support::EngineTest {
+ protected:
+  RewardPopupControllerTest() {
+    engine::GameObject* root = engine.CreateGameObject("Popups");
+    root->SetActive(false);
+    crate = MakePopup<CrateTestPopup>(engine, root, "Crate");
+    offline = MakePopup<OfflineTestPopup>(engine, root, "Offline");
+    controller = root->AddComponent<PopupController>();
+    root->SetActive(true);
+  }
+
+  CrateTestPopup* crate;
+  OfflineTestPopup* offline;
+  PopupController* controller;
+};
+
+TEST_F(PopupControllerTest, WithoutTheSpinPopupTheCrateIsLeftToItsCaller) {
+  EXPECT_FALSE(controller->ShowMysteryBoxPopup(nullptr, [](int) {}));
+  EXPECT_TRUE(Open().empty());
+}
+
+TEST_F(RewardPopupControllerTest, TheRewardPopupsTakeTheCrateAndTheReport) {
+  int opened = -1;
+  EXPECT_TRUE(controller->ShowMysteryBoxPopup(nullptr, [&](int grade) { opened = grade; }));
+  EXPECT_TRUE(crate->wasOpenWhenShown);
+  ASSERT_TRUE(crate->onOpen);
+  crate->onOpen(3);
+  EXPECT_EQ(opened, 3);
+  controller->ShowOfflineEarningsPopup(engine::Decimal(12), "World2");
+  EXPECT_EQ(offline->coins, engine::Decimal(12));
+  EXPECT_EQ(offline->world, "World2");
+  EXPECT_TRUE(controller->IsOpen(PopupKind::OfflineEarning));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(AdBreakScenario, TheScreenStandsInFrontOfTheAdUntilItCloses) {
   testing_support::InProcessGame game;
   LoadingScreenPopup* screen = LoadingScreenPopup::instance();
   ASSERT_NE(screen, nullptr);
-  game.Play("advance 3\nads request interstitial\n");
+  game.Play("advance 61\nads request interstitial\n");  // past the rule's first delay
   EXPECT_TRUE(screen->State());
   game.Play("advance 1\n");
   EXPECT_FALSE(game.Dump()["ad"].is_null());

@@ -25,6 +25,8 @@ json UnitOfKind(const json& dump, const std::string& kind) {
 
 // The units are set up and loaded by then.
 constexpr const char* kUnitsReady = "advance 3\n";
+// Past the delay the interstitial's interval rule keeps at the start of a game.
+constexpr const char* kInterstitialsAllowed = "advance 61\n";
 // Long enough for an ad-break countdown in front of the ad.
 constexpr const char* kUntilShown = "advance 5\n";
 
@@ -45,7 +47,9 @@ TEST_P(AdAnswer, TheAdInFrontIsAnsweredAndTheShowApiHearsOfIt) {
   const AnswerCase& c = GetParam();
   engine::LogCapture log;
   testing_support::InProcessGame game;
-  game.Play(std::string(kUnitsReady) + "ads request " + c.kind + "\n" + kUntilShown);
+  const bool interstitial = std::string(c.kind) == "interstitial";
+  game.Play(std::string(interstitial ? kInterstitialsAllowed : kUnitsReady) + "ads request " +
+            c.kind + "\n" + kUntilShown);
   const json ad = game.Dump()["ad"];
   ASSERT_FALSE(ad.is_null());
   EXPECT_EQ(ad["kind"], c.kind);
@@ -160,6 +164,33 @@ TEST(AdScenario, TheDumpShowsTheBannerAndEveryUnit) {
   for (const char* kind : {"interstitial", "rewarded"})
     EXPECT_EQ(UnitOfKind(dump, kind)["status"], "loaded") << kind;
   EXPECT_EQ(UnitOfKind(dump, "banner")["status"], "showing");
+}
+
+// Switching worlds is a moment for an interstitial: every second switch asks for one here, and
+// the rule lets it through once the game is past its first delay.
+TEST(AdScenario, EverySecondWorldSwitchAsksForAnInterstitial) {
+  testing_support::TempDir folder;
+  json scene =
+      json::parse(std::ifstream(std::string(build_settings::kSourceDataDir) + "/scene.json"));
+  scene["ads"]["showController"]["worldSwitch"] = {
+      {"every", 2},           {"fromLevel", 0},           {"minSeconds", 0},
+      {"everyKey", "test_a"}, {"fromLevelKey", "test_b"}, {"minSecondsKey", "test_c"}};
+  const std::string path = folder.path() + "/scene.json";
+  std::ofstream(path) << scene.dump();
+  testing_support::InProcessGame game(path);
+  game.Play(kInterstitialsAllowed);
+  EXPECT_EQ(game.Dump()["adIntervals"]["worldSwitches"], 1);  // the first world shown
+  game.Play(std::string("world World2\n") + kUntilShown);
+  json dump = game.Dump();
+  ASSERT_FALSE(dump["ad"].is_null());
+  EXPECT_EQ(dump["ad"]["kind"], "interstitial");
+  EXPECT_EQ(dump["adIntervals"]["worldSwitches"], 0);
+  game.Play("ad close\nadvance 1\nworld World1\n" + std::string(kUntilShown));
+  dump = game.Dump();
+  EXPECT_TRUE(dump["ad"].is_null());
+  EXPECT_EQ(dump["adIntervals"]["worldSwitches"], 1);
+  EXPECT_EQ(dump["adIntervals"]["showedOnce"], true);
+  EXPECT_LT(dump["adIntervals"]["secondsAfterLastAds"].get<double>(), 10);
 }
 
 }  // namespace

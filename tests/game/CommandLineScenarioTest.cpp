@@ -93,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "dump\n", "--installed-apps: not a comma-separated list of app ids"},
         RefusedCase{"InstalledAppsPath", ScriptAnd({"--installed-apps", "../x"}), "dump\n",
                     "--installed-apps: not a comma-separated list of app ids"},
+        RefusedCase{"ConsentEmpty", ScriptAnd({"--consent", ""}), "dump\n",
+                    "--consent: the value is empty"},
+        RefusedCase{"ConsentHalf", ScriptAnd({"--consent", "ads=yes"}), "dump\n",
+                    "--consent: not in the form ads=yes|no,analytics=yes|no: ads=yes"},
+        RefusedCase{"ConsentTrue", ScriptAnd({"--consent", "ads=true,analytics=no"}), "dump\n",
+                    "--consent: not in the form"},
         RefusedCase{"UnknownFlag", ScriptAnd({"--fast"}), "dump\n", "--fast"}),
     [](const auto& info) { return std::string(info.param.name); });
 

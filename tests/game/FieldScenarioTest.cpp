@@ -95,7 +95,7 @@ std::string MergeMove(const json& places) {
   return "";
 }
 
-TEST(FieldScenario, TheFirstMysteryCrateOpensAtOnceIntoAnItemWithItsExperience) {
+TEST(FieldScenario, TheFirstMysteryCrateOpensThroughItsPopupIntoAnItemWithItsExperience) {
   testing_support::InProcessGame game;
   engine::LogCapture log;
   game.Play("set tutorial_step 15\nadvance 0.1\n");
@@ -117,15 +117,21 @@ TEST(FieldScenario, TheFirstMysteryCrateOpensAtOnceIntoAnItemWithItsExperience) 
   // Mystery crates drop once the shop offers grade 2: the best grade merged is at least 6.
   EXPECT_GE(before["maxGradeMerged"], 6);
 
-  game.Play("tap place " + std::to_string(mystery) + "\nadvance 0.2\n");
+  game.Play("tap place " + std::to_string(mystery) + "\nadvance 1.2\n");
+  const json shown = game.Dump()["rewardPopup"];
+  ASSERT_EQ(shown["kind"], "mysteryBox");
+  EXPECT_EQ(shown["spinning"], false);
+  EXPECT_TRUE(game.World()["places"][mystery].contains("crate"));  // until the popup closes
+  game.Play("press popup:claim\nadvance 0.2\n");
 
   const json after = game.World();
   ASSERT_TRUE(after["places"][mystery].contains("item")) << after["places"][mystery];
   const int grade = after["places"][mystery]["item"];
+  EXPECT_EQ(grade, shown["grade"]);
   EXPECT_GE(grade, 1);
   EXPECT_LE(grade, before["maxGradeMerged"].get<int>() - 4);  // the shop's best grade
   EXPECT_EQ(after["exp"], before["exp"].get<int>() + BoxView::GetExpBonus(grade));
-  EXPECT_EQ(log.Count("the BoxMystery crate opens at once into grade " + std::to_string(grade)), 1);
+  EXPECT_FALSE(log.Contains("opens at once"));
 }
 
 TEST(FieldScenario, SameSeedAndScriptGiveTheSameDumps) {

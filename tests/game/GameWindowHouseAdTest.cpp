@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ScreenshotPixels.h"
 #include "game/HouseAdLayout.h"
 #include "game/HouseAdOverlay.h"
 #include "game/HouseAdScreen.h"
@@ -21,22 +22,8 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
 
-// The pixel at (x, y) from the bottom-left corner of a PNG, as red, green, blue.
-SDL_Color PixelOf(const std::string& png, engine::Vec2 at) {
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (!loaded) return {};
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  const int x = static_cast<int>(at.x), y = s->h - 1 - static_cast<int>(at.y);
-  const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-  SDL_Color colour{p[0], p[1], p[2], p[3]};
-  SDL_FreeSurface(s);
-  return colour;
-}
-
-bool Near(SDL_Color c, int r, int g, int b) {
-  return std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3;
-}
+using testing_support::Near;
+using testing_support::PixelOf;
 
 // A rewarded video in front of a real window: drawn over everything, and collected with the
 // mouse at its end.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,8 +17,11 @@ namespace testing_support {
 // Plays the game in-process, deciding each move from the dump as a player would.
 class InProcessGame {
  public:
-  // The shipped scene unless `sceneFile` names another.
-  explicit InProcessGame(const std::string& sceneFile = "")
+  // The shipped scene unless `sceneFile` names another; a player who has answered the privacy
+  // question with yes to both unless `consent` says otherwise (none: it is still asked).
+  explicit InProcessGame(
+      const std::string& sceneFile = "",
+      std::optional<consent::ConsentChoice> consent = consent::ConsentChoice{true, true})
       : _store(engine::PrefsStore::OpenInMemory()) {
     engine::PrefsStore::SetCurrent(_store.get());
     GameOptions options;
@@ -25,6 +29,7 @@ class InProcessGame {
     options.seedGiven = true;
     options.seed = 5;
     options.sceneFile = sceneFile;
+    options.consent = consent;
     _session = std::make_unique<GameSession>(options);
     std::string error;
     EXPECT_TRUE(_session->Build(&error)) << error;
@@ -47,12 +52,20 @@ class InProcessGame {
     auto commands = ParseScript(line, &error);
     return commands ? _session->Run(commands->at(0)) : error;
   }
-  // Closes the popups a merge or a new level opened, as a player would before tapping on.
+  // Closes the popups a merge or a new level opened, as a player would before tapping on; a
+  // reward popup on top (a mystery crate's, the offline earnings) is let finish its spin and
+  // claimed.
   void ClosePopups() {
-    for (int i = 0; i < 5 && !Dump()["popups"].empty(); ++i) Play("press popup:close\n");
+    for (int i = 0; i < 5 && !Dump()["popups"].empty(); ++i)
+      Play(IsRewardPopup(Dump()["popups"].back()) ? "advance 2\npress popup:claim\n"
+                                                  : "press popup:close\n");
   }
 
  private:
+  static bool IsRewardPopup(const nlohmann::json& name) {
+    return name == "MysteryBoxPopup" || name == "OfflineEarningPopup";
+  }
+
   std::unique_ptr<engine::PrefsStore> _store;
   std::unique_ptr<GameSession> _session;
 };

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnknownKeyCase{"/camra", "camra",
                        "camera, place, item, doubling, crates, mergeSounds, mergeSoundLength, "
-                       "tutorial, worlds, ui, remoteConfig, ads"},
+                       "tutorial, worlds, ui, globalBoosters, autoMerge, remoteConfig, ads, "
+                       "consent, audio"},
         UnknownKeyCase{"/item/coinsText/sped", "item.coinsText.sped",
                        "speed, time, slowDownAt, fadeAt, height, color, sortingOrder"},
         UnknownKeyCase{"/crates/types/BoxGift/colour", "crates.types.BoxGift.colour",
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnknownKeyCase{"/worlds/1/items/grades/3/nmae", "worlds[1].items.grades[3].nmae",
                        "name, nameSubset, shape, color, isOverridePrice, cost"},
         UnknownKeyCase{"/worlds/0/shop/offset", "worlds[0].shop.offset",
-                       "itemAvailableToBuyOffset"},
+                       "itemAvailableToBuyOffset, clipBuy"},
         UnknownKeyCase{"/tutorial/tips/2/hand/gestur", "tutorial.tips[2].hand.gestur",
                        "gesture, at"},
         UnknownKeyCase{"/ui/hud/expTrail/sped", "ui.hud.expTrail.sped",

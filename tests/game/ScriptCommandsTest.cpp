@@ -42,6 +42,7 @@ const UsageCase kUsageCases[] = {
     {"ad", "ad skip", "usage: ad watch|close|click"},
     {"ads", "ads request banner",
      "usage: ads fill on|off|RATE, ads latency SECONDS or ads request interstitial|rewarded"},
+    {"consent", "consent ads yes analytics", "usage: consent ads yes|no analytics yes|no"},
 };
 
 class BadWords : public testing::TestWithParam<UsageCase> {};

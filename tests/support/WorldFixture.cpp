@@ -9,6 +9,7 @@
 #include "core/PointerEventSystem.h"
 #include "core/SpriteSortingOrderSetter.h"
 #include "core/Tags.h"
+#include "features/achievements/AchievementsController.h"
 #include "features/achievements/AchievementsFeed.h"
 #include "features/audio/MergeSounds.h"
 #include "features/boosters/BoostersController.h"
@@ -57,6 +58,7 @@ WorldFixture::WorldFixture() : store(engine::PrefsStore::OpenInMemory()) {
         {.name = "Gem" + std::to_string(g), .sprite = {.name = "gem" + std::to_string(g)}});
   engine.CreateGameObject("Shop", world)->AddComponent<ShopController>();
   boosters = engine.CreateGameObject("Boosters", world)->AddComponent<BoostersController>();
+  engine.CreateGameObject("Achievements", world)->AddComponent<AchievementsController>();
   engine::GameObject* fieldObject = engine.CreateGameObject("Field", world);
   fieldObject->AddComponent<GameFieldAligner>()->spacing = {2, 2};
   field = fieldObject->AddComponent<GameFieldController>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameFieldController.h"
 #include "features/worlds/World.h"
 #include "persistence/PlayerPrefsManager.h"
 #include "ui/HudFixture.h"
@@ -41,6 +42,16 @@ TEST_F(UiButtonTest, ABadgeIsStoredShownAndClearedByOpeningItsPopup) {
   EXPECT_TRUE(PlayerPrefsManager::GetBool("World1_Achievements_newitem"));
   EXPECT_TRUE(achievements->_newItem->activeSelf());
   EXPECT_TRUE(PlayerPrefsManager::GetBool("World2_Shop_newitem"));
+}
+
+TEST_F(UiButtonTest, ANewGradeInTheShopLightsTheShopBadge) {
+  StartWorld();
+  UiButton* shop = ButtonOf(ButtonType::Shop);
+  field->MergeItems(PutItem(0, 3), PutItem(1, 3));
+  EXPECT_FALSE(shop->_newItem->activeSelf());
+  field->MergeItems(PutItem(2, 4), PutItem(3, 4));
+  EXPECT_TRUE(shop->_newItem->activeSelf());
+  EXPECT_TRUE(PlayerPrefsManager::GetBool("World1_Shop_newitem"));
 }
 
 TEST_F(UiButtonTest, AStoredBadgeShowsOnTheNextStart) {

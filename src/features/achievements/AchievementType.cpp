@@ -19,3 +19,9 @@ std::string AchievementTypeName(AchievementType type) {
   }
   return std::to_string(static_cast<int>(type));
 }
+
+std::optional<AchievementType> AchievementTypeNamed(const std::string& name) {
+  for (AchievementType type : kAchievementTypes)
+    if (AchievementTypeName(type) == name) return type;
+  return std::nullopt;
+}

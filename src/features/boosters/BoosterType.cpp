@@ -17,3 +17,11 @@ std::string BoosterTypeName(BoosterType type) {
   }
   return std::to_string(static_cast<int>(type));
 }
+
+std::optional<BoosterType> BoosterTypeOf(std::string_view name) {
+  for (BoosterType type :
+       {BoosterType::NONE, BoosterType::CoinsPerSecond, BoosterType::FasterCrates,
+        BoosterType::MoreMystery, BoosterType::BetterCrates, BoosterType::Autoplay})
+    if (BoosterTypeName(type) == name) return type;
+  return std::nullopt;
+}

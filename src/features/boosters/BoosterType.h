@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The kinds of timed boosters; the names are part of preference keys.
 enum class BoosterType : int {
@@ -14,3 +16,5 @@ enum class BoosterType : int {
 
 // The enumeration name, as used inside preference keys ("FasterCrates").
 std::string BoosterTypeName(BoosterType type);
+// The type of that name; nothing for a name no type has.
+std::optional<BoosterType> BoosterTypeOf(std::string_view name);

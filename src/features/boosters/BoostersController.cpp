@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "features/boosters/GlobalBoosterController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 
 Booster* BoostersController::GetBooster(BoosterType type) {
   auto found = std::find_if(_boosters.begin(), _boosters.end(),
@@ -28,8 +30,11 @@ float BoostersController::MysteryChance(float fieldChance) const {
 
 int BoostersController::ExtraGrades() const {
   const GlobalBoosterController* global = GlobalBoosterController::instance();
-  if (!global) return 0;
-  return (global->BetterCrates().ValueCurrent() >= 1 ? 1 : 0) + global->SpecOfferBetterCrates();
+  const Booster* booster = GetBooster(BoosterType::BetterCrates);
+  const int permanent = global ? (global->BetterCrates().ValueCurrent() >= 1 ? 1 : 0) +
+                                     global->SpecOfferBetterCrates()
+                               : 0;
+  return permanent + (booster ? booster->BuyCounter() : 0);
 }
 
 float BoostersController::CrateTimeDivisor() const {
@@ -49,14 +54,26 @@ double BoostersController::CoinFactor() const {
   return GetMultiplierCurrent(BoosterType::CoinsPerSecond);
 }
 
-double BoostersController::CoinFactorOver(engine::TimeSpan /*span*/) const {
-  return CoinFactor();
+double BoostersController::CoinFactorOver(engine::TimeSpan span) const {
+  const Booster* booster = GetBooster(BoosterType::CoinsPerSecond);
+  const double seconds = span.TotalSeconds();
+  if (!booster || !(seconds > 0)) return 1;
+  const engine::DateTime start = engine::Engine::Current()->clock().UtcNow() - span;
+  const engine::DateTime activeUntil = booster->ActiveUntil();
+  if (activeUntil <= start) return 1;
+  const double boosted = std::min(seconds, (activeUntil - start).TotalSeconds());
+  return (seconds - boosted + boosted * booster->Value()) / seconds;
 }
 
 void BoostersController::Awake() {
   WorldControllerBase::Awake();
   if (GetInstance(world()) != this) return;  // a duplicate, on its way out
   for (Booster& booster : _boosters) booster.Initialize(world());
+}
+
+void BoostersController::Update() {
+  const float dt = engine::Time::deltaTime();
+  for (Booster& booster : _boosters) booster.Step(dt);
 }
 
 void BoostersController::InstanceSet() {

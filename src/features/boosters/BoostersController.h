@@ -8,8 +8,10 @@
 
 class GlobalBoosterController;
 
-// The timed boosters of one world, filled on the scene object. With the permanent boosts of the
-// process-wide GlobalBoosterController it answers its world's crate odds.
+// The timed boosters of one world, filled on the scene object. It initialises them when it wakes
+// and steps them every frame (each checks its state every Booster::kUpdateDelay seconds while its
+// world is shown). With the permanent boosts of the process-wide GlobalBoosterController it
+// answers its world's crate odds.
 class BoostersController : public WorldControllerBase<BoostersController>, public CrateOdds {
  public:
   std::vector<Booster> _boosters;
@@ -22,19 +24,22 @@ class BoostersController : public WorldControllerBase<BoostersController>, publi
 
   // The world's MoreMystery booster counts whenever it is configured, active or not.
   float MysteryChance(float fieldChance) const override;
-  // The permanent better-crates and special-offer grades.
+  // The permanent better-crates and special-offer grades, and the activations of the world's
+  // BetterCrates booster.
   int ExtraGrades() const override;
   // The FasterCrates booster times the permanent faster-crates boost.
   float CrateTimeDivisor() const override;
   float CrateTimeDivisorInForce() const override;
   // The CoinsPerSecond booster's multiplier.
   double CoinFactor() const override;
-  // A coin booster active now was active for the whole absence: it only starts while its world
-  // is played. One that is not active now (run out, or in its cooldown, whose end time is the end
-  // of the cooldown) multiplied nothing that can be known here.
+  // The CoinsPerSecond booster's multiplier weighted by the share of the absence during which it
+  // was active: (S - b + b * Value) / S for an absence of S seconds whose first b seconds its
+  // active period covered (it only starts while its world is played, so an active period that
+  // reaches into the absence began before it). A cooldown multiplies nothing.
   double CoinFactorOver(engine::TimeSpan span) const override;
 
   void Awake() override;
+  void Update() override;
   void InstanceSet() override;
 
  private:

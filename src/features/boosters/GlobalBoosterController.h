@@ -2,9 +2,8 @@
 
 #include "kit/SingletonBase.h"
 
-// The four permanent crate boosts, always in force in every world.
-class GlobalBoosterController : public SingletonMono<GlobalBoosterController> {
- public:
+// What the scene sets on the permanent boosts.
+struct GlobalBoosterSettings {
   struct PermanentBooster {
     float _value = 2;
     float ValueCurrent() const { return _value; }
@@ -14,12 +13,17 @@ class GlobalBoosterController : public SingletonMono<GlobalBoosterController> {
   PermanentBooster moreMystery;
   PermanentBooster betterCrates;
   PermanentBooster specialOffer;
+  // Grades added to every random crate by the special offer.
   int _specOfferBetterCrates = 5;
+};
 
+// The four permanent crate boosts, always in force in every world.
+class GlobalBoosterController : public SingletonMono<GlobalBoosterController>,
+                                public GlobalBoosterSettings {
+ public:
   const PermanentBooster& FasterCrates() const { return fasterCrates; }
   const PermanentBooster& MoreMystery() const { return moreMystery; }
   const PermanentBooster& BetterCrates() const { return betterCrates; }
   const PermanentBooster& SpecialOffer() const { return specialOffer; }
-  // Grades added to every random crate by the special offer.
   int SpecOfferBetterCrates() const { return _specOfferBetterCrates; }
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AdsShow.h"
+#include "core/AudioController.h"
 #include "core/GameEvents.h"
 #include "core/ShownWorld.h"
 #include "features/worlds/ComingSoonPanel.h"
@@ -36,7 +38,7 @@ void World::EnableWorld(World* w) {
     ShowComingSoon(w);
     return;
   }
-  engine::Log::Info("World " + w->world() + ": no interstitial check on a world switch yet");
+  AdsShow::Current().CheckOnWorld();
   const std::string shown = w->world();
   _worldCurrent = shown;
   onWorldEnabled.Raise(w);
@@ -53,10 +55,17 @@ World* World::CurrentWorld() {
 
 void World::OnWorldEnabled(World* toEnable) {
   const bool isThis = toEnable == this;
+  if (isThis) PlayWorldMusic();
   if (isThis == gameObject()->activeSelf()) return;
   gameObject()->SetActive(isThis);
-  engine::Log::Info("World " + world() + ": music \"" + musicName +
-                    "\" not passed on, no audio yet");
+}
+
+void World::PlayWorldMusic() const {
+  AudioController* audio = musicName.empty() ? nullptr : AudioController::instance();
+  if (!audio) return;
+  audio->SetMusic(musicName);
+  if (AudioController::isMusicAllowed() && audio->MusicPlaying() != musicName)
+    audio->PlayMusic(musicName);
 }
 
 void World::Awake() {

@@ -31,13 +31,15 @@ class World : public WorldControllerBase<World>, public WorldSettings {
   // The world shown; before the first switch, the first world created. Null without worlds.
   static World* CurrentWorld();
 
-  // This world's reaction to a switch: it activates exactly when it is the one enabled.
+  // This world's reaction to a switch: it activates exactly when it is the one enabled, and its
+  // music becomes the one played (at once, when music is on).
   void OnWorldEnabled(World* toEnable);
 
   void Awake() override;
   void OnDestroy() override;
 
  private:
+  void PlayWorldMusic() const;
   static void ShowComingSoon(World* w);
   // Registers every world controller below, inactive ones included, before any of them runs.
   void RegisterControllers();

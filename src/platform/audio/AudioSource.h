@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioPlay.h"
@@ -8,9 +10,9 @@
 
 namespace engine {
 
-// Stands in for a sound source: it keeps what it plays and for how long, so callers can ask
-// whether it is busy. Sounds run on real time; a clip lasts its length divided by the pitch.
-// Deactivating the object stops it.
+// A sound source: it keeps what it plays and for how long, so callers can ask whether it is busy,
+// and is heard through the installed AudioOutput when there is one. Sounds run on real time; a
+// clip lasts its length divided by the pitch. Deactivating the object stops it.
 class AudioSource : public Component {
  public:
   static constexpr size_t kHistory = 32;
@@ -37,11 +39,16 @@ class AudioSource : public Component {
  private:
   float Duration(const AudioClip& c) const;
   void Record(AudioPlay play);
+  // Stops what the output plays under `handle` and forgets the handle.
+  static void StopHeard(uint64_t& handle);
 
   std::deque<AudioPlay> _history;
   bool _playing = false;
   float _clipLeft = 0;
   float _oneShotLeft = 0;
+  // What the output plays for this source (0: nothing).
+  uint64_t _clipHeard = 0;
+  std::vector<uint64_t> _oneShotsHeard;
 };
 
 }  // namespace engine

@@ -186,7 +186,8 @@ bool PrefsStore::Save() {
 bool PrefsStore::CommitPendingIfDue(TimePoint now) {
   {
     std::lock_guard lock(_mutex);
-    if (_held || _pending.empty() || now - _pendingSince < _options.flushDelay) return false;
+    if (_held || _openGroups > 0 || _pending.empty() || now - _pendingSince < _options.flushDelay)
+      return false;
   }
   return CommitPending();
 }
@@ -209,11 +210,25 @@ void PrefsStore::DiscardPending() {
   _pending.clear();
 }
 
+void PrefsStore::BeginGroup() {
+  std::lock_guard lock(_mutex);
+  ++_openGroups;
+}
+
+bool PrefsStore::EndGroup() {
+  {
+    std::lock_guard lock(_mutex);
+    if (_openGroups > 0) --_openGroups;
+    if (_openGroups > 0) return true;
+  }
+  return CommitPending();
+}
+
 bool PrefsStore::CommitPending() {
   std::lock_guard commit(_commitMutex);
   {
     std::lock_guard lock(_mutex);
-    if (_held) return true;  // kept pending until ReleaseCommits
+    if (_held || _openGroups > 0) return true;  // kept pending until released or closed
   }
   if (!_database) {
     std::lock_guard lock(_mutex);
@@ -231,9 +246,11 @@ bool PrefsStore::CommitPending() {
   return false;
 }
 
+// Nothing while a group is open: it may have opened since the caller looked.
 std::vector<PrefsChange> PrefsStore::TakePending() {
   std::lock_guard lock(_mutex);
   std::vector<PrefsChange> changes;
+  if (_openGroups > 0) return changes;
   changes.reserve(_pending.size());
   for (const std::string& key : _pending) {
     const auto found = _values.find(key);
@@ -254,7 +271,7 @@ void PrefsStore::RestorePending(const std::vector<PrefsChange>& changes) {
 void PrefsStore::FlushLoop() {
   std::unique_lock lock(_mutex);
   while (!_stopping) {
-    if (_pending.empty() || _held) {
+    if (_pending.empty() || _held || _openGroups > 0) {
       _wake.wait(lock);
     } else {
       _wake.wait_for(lock, _options.flushDelay - (_options.clock() - _pendingSince));

@@ -78,6 +78,12 @@ class PrefsStore {
   bool ReleaseCommits();
   void DiscardPending();
 
+  // The changes made between BeginGroup and the matching EndGroup reach the file in one commit:
+  // no commit, asked for or in the background, takes any change while a group is open, and
+  // closing the last open group commits. Groups nest.
+  void BeginGroup();
+  bool EndGroup();
+
   // Every preference, sorted by key.
   std::vector<PrefsEntry> Entries() const;
 
@@ -110,6 +116,7 @@ class PrefsStore {
   TimePoint _pendingSince{};
   bool _stopping = false;
   bool _held = false;
+  int _openGroups = 0;
 
   std::mutex _commitMutex;  // one commit at a time; guards _database
   std::thread _flusher;

@@ -9,7 +9,7 @@
 #include "core/BoxView.h"
 #include "core/GameEvents.h"
 #include "core/GameplayController.h"
-#include "features/achievements/Achievements.h"
+#include "features/achievements/AchievementsController.h"
 #include "persistence/PrefsTest.h"
 
 namespace {
@@ -22,8 +22,10 @@ class AchievementsFeedTest : public persistence_testing::PrefsTest {
   AchievementsFeedTest() {
     AchievementsFeed::Wire();
     world = engine.CreateGameObject("World1");
-    engine.CreateGameObject("gameplay", world)->AddComponent<GameplayController>();
-    heard = Achievements::Of("World1").onIncrement.Listen(
+    engine::GameObject* controllers = engine.CreateGameObject("controllers", world);
+    controllers->AddComponent<GameplayController>();
+    controllers->AddComponent<AchievementsController>();
+    heard = AchievementsController::Of("World1")->onIncrement.Listen(
         [this](AchievementType type, int count, bool isSet) {
           feeds.emplace_back(type, count, isSet);
         });
@@ -59,6 +61,12 @@ TEST_F(AchievementsFeedTest, EachEventFeedsItsKind) {
       {"crate button",
        [] { GameEvents::onCrateButtonTapped.Raise("World1"); },
        {AchievementType::tap_crate_times, 1, false}},
+      {"paid purchase",
+       [] { GameEvents::onItemBuyed.Raise("World1", 2, false); },
+       {AchievementType::buy_gems, 1, false}},
+      {"video purchase",
+       [] { GameEvents::onItemBuyed.Raise("World1", 2, true); },
+       {AchievementType::buy_gems, 1, false}},
       {"timer crate",
        [this] { OpenCrate(BoxView::BoxType::Box); },
        {AchievementType::open_crates, 1, false}},
@@ -79,14 +87,24 @@ TEST_F(AchievementsFeedTest, EachEventFeedsItsKind) {
   }
 }
 
-TEST_F(AchievementsFeedTest, AWorldWithoutGameplayIsFedNothing) {
-  int fed = 0;
-  const engine::Subscription other =
-      Achievements::Of("World2").onIncrement.Listen([&](AchievementType, int, bool) { ++fed; });
+TEST_F(AchievementsFeedTest, AWorldWithoutAchievementsIsFedNothing) {
+  engine::GameObject* other = engine.CreateGameObject("World2");
+  engine.CreateGameObject("gameplay", other)->AddComponent<GameplayController>();
   GameEvents::onItemsMerged.Raise("World2", 1);
   GameEvents::onCrateButtonTapped.Raise("World2");
-  EXPECT_EQ(fed, 0);
+  EXPECT_EQ(AchievementsController::Of("World2"), nullptr);
   EXPECT_TRUE(feeds.empty());
+}
+
+// A merge result and an item out of a crate add the points of their grade (2^grade, 1 for 0);
+// the crate's opening itself adds none.
+TEST_F(AchievementsFeedTest, MergeResultsAndUnboxedItemsAddTheirPoints) {
+  Achievements& achievements = *AchievementsController::Of("World1");
+  GameEvents::onItemsMerged.Raise("World1", 3);
+  GameEvents::onCrateUnboxed.Raise("World1", 0);
+  OpenCrate(BoxView::BoxType::Box);
+  GameEvents::onCrateUnboxed.Raise("World1", 5);
+  EXPECT_EQ(achievements.PointsCurrent(), 8 + 1 + 32);
 }
 
 }  // namespace

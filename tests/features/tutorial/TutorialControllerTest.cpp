@@ -87,10 +87,10 @@ TEST_P(TutorialResumeTest, ALaunchGoesBackToTheLastResumePoint) {
   if (GetParam().resumed == 1) {
     // Lowered to 0, which advances at once to the first tip.
     EXPECT_EQ(TipsShown(), std::vector<int>{1});
-    EXPECT_EQ(log.Count("###ST: tutorial step reached 1"), 1);
+    EXPECT_EQ(log.Count("###ST: Tutor step 1"), 1);
   } else {
     EXPECT_TRUE(TipsShown().empty());  // a resumed step waits for the next advance
-    EXPECT_FALSE(log.Contains("tutorial step reached"));
+    EXPECT_FALSE(log.Contains("###ST: Tutor step"));
   }
 }
 
@@ -138,7 +138,7 @@ TEST_F(TutorialTest, EachStepShowsOnlyItsOwnTip) {
     tutorial->NextStep();
   }
   EXPECT_EQ(TutorialController::Step(), TutorialController::kStepFinished);
-  EXPECT_EQ(log.Count("tutorial step reached"), TutorialController::kStepFinished);
+  EXPECT_EQ(log.Count("###ST: Tutor step"), TutorialController::kStepFinished);
 }
 
 TEST_F(TutorialTest, LeavingStepsOneAndThreeDropsAPlainCrateOnTheTutorialPlaces) {
@@ -248,7 +248,7 @@ TEST_F(TutorialTest, NothingHappensAfterTheLastStep) {
   LaunchAt(15);
   tutorial->NextStep();
   EXPECT_EQ(TutorialController::Step(), 15);
-  EXPECT_FALSE(log.Contains("tutorial step reached"));
+  EXPECT_FALSE(log.Contains("###ST: Tutor step"));
 }
 
 TEST(TutorialOfflinePopup, AllowedFromStepTenOutsideTheShopAndAutoplaySteps) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/AudioController.h"
 #include "core/GameEvents.h"
 #include "core/GameplayController.h"
 #include "core/ItemsController.h"
@@ -98,8 +99,26 @@ TEST_F(WorldTest, SwitchingShowsExactlyTheChosenWorld) {
   EXPECT_TRUE(w2->gameObject()->activeSelf());
   EXPECT_EQ(World::CurrentWorld(), w2);
   EXPECT_EQ(World::instance(), w2);
-  EXPECT_TRUE(log.Contains("World1_music"));
-  EXPECT_TRUE(log.Contains("World2_music"));
+  EXPECT_EQ(AudioController::instance()->_musicAutoPlay, "World2_music");
+}
+
+TEST_F(WorldTest, TheShownWorldsTrackPlaysWhileMusicIsOn) {
+  GameObject* object = engine.CreateGameObject("AudioController");
+  object->SetActive(false);
+  auto* audio = object->AddComponent<AudioController>();
+  audio->_music = {{"", {"World1_music", 8}}, {"", {"World2_music", 8}}};
+  object->SetActive(true);
+  World* w1 = MakeWorld("World1", true);
+  World* w2 = MakeWorld("World2", false);
+  Frame();
+  EXPECT_EQ(audio->MusicPlaying(), "World1_music");
+  World::EnableWorld(w2);
+  EXPECT_EQ(audio->MusicPlaying(), "World2_music");
+  audio->isMusicAllowed(false);
+  World::EnableWorld(w1);
+  EXPECT_EQ(audio->MusicPlaying(), "");
+  audio->isMusicAllowed(true);
+  EXPECT_EQ(audio->MusicPlaying(), "World1_music");
 }
 
 TEST_F(WorldTest, EnablingTheShownWorldAgainChangesNothing) {

@@ -167,6 +167,27 @@ TEST_F(PrefsStoreFile, HeldCommitsReachTheFileOnlyWhenReleased) {
   EXPECT_EQ(Stored(), std::vector<std::string>{"kept|int|1"});
 }
 
+// Nothing of an open group is committed, asked for or due; closing the outermost group commits
+// the group and what was pending before it in one transaction.
+TEST_F(PrefsStoreFile, AGroupReachesTheFileWholeWhenItCloses) {
+  auto store = Open();
+  store->SetInt("before", 1);
+  const std::uint64_t commits = store->CommitCount();
+  store->BeginGroup();
+  store->SetInt("claimed", 1);
+  store->BeginGroup();
+  store->SetString("coins", "100");
+  EXPECT_TRUE(store->EndGroup());
+  EXPECT_TRUE(store->Save());
+  now = t0 + milliseconds(5000);
+  EXPECT_FALSE(store->CommitPendingIfDue(now));
+  EXPECT_TRUE(Stored().empty());
+  ASSERT_TRUE(store->EndGroup());
+  EXPECT_EQ(Stored(),
+            (std::vector<std::string>{"before|int|1", "claimed|int|1", "coins|string|100"}));
+  EXPECT_EQ(store->CommitCount(), commits + 1);
+}
+
 TEST_F(PrefsStoreFile, DiscardedChangesNeverReachTheFile) {
   {
     auto store = Open();

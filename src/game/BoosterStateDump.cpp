@@ -1,0 +1,26 @@
+#include "game/BoosterStateDump.h"
+
+#include <algorithm>
+
+#include "features/boosters/BoostersController.h"
+
+namespace {
+
+const char* StateName(const Booster& booster) {
+  if (booster.IsActive()) return "active";
+  return booster.IsReady() ? "ready" : "cooldown";
+}
+
+}  // namespace
+
+nlohmann::ordered_json DumpBoosters(const std::string& world) {
+  nlohmann::ordered_json boosters = nlohmann::ordered_json::object();
+  const BoostersController* controller = BoostersController::GetInstance(world);
+  if (!controller) return boosters;
+  for (const Booster& booster : controller->_boosters)
+    boosters[BoosterTypeName(booster.Type())] = {
+        {"state", StateName(booster)},
+        {"secondsLeft", std::max(0.0, booster.SecondsRemaining())},
+        {"multiplier", controller->GetMultiplierCurrent(booster.Type())}};
+  return boosters;
+}

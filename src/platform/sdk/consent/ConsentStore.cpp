@@ -1,0 +1,75 @@
+#include "platform/sdk/consent/ConsentStore.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Log.h"
+
+namespace consent {
+namespace {
+
+std::optional<ConsentChoice> Parse(const std::string& text) {
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object() || j.size() != 2 || !j.contains("ads") || !j.contains("analytics") ||
+      !j["ads"].is_boolean() || !j["analytics"].is_boolean())
+    return std::nullopt;
+  return ConsentChoice{j["ads"].get<bool>(), j["analytics"].get<bool>()};
+}
+
+void KeepUnreadable(const std::string& path) {
+  const std::string backup = path + "_unreadable";
+  std::error_code ec;
+  if (std::filesystem::exists(backup, ec)) {
+    std::filesystem::remove(path, ec);
+  } else {
+    std::filesystem::rename(path, backup, ec);
+  }
+  engine::Log::Warning(
+      "Consent: the stored choice " + path + " is unreadable" +
+      (ec ? " and cannot be moved aside (" + ec.message() + ")" : "; kept as " + backup) +
+      "; the player is asked again");
+}
+
+}  // namespace
+
+std::optional<ConsentChoice> ConsentStore::Load(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::optional<ConsentChoice> choice = in ? Parse(text.str()) : std::nullopt;
+  if (!choice) KeepUnreadable(path);
+  return choice;
+}
+
+bool ConsentStore::Save(const std::string& path, const ConsentChoice& choice) {
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << nlohmann::json{{"ads", choice.ads}, {"analytics", choice.analytics}}.dump() << '\n';
+    if (!out.flush()) {
+      engine::Log::Warning("Consent: cannot write " + temporary + "; the choice is not kept");
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (!ec) return true;
+  engine::Log::Warning("Consent: cannot keep the choice as " + path + " (" + ec.message() + ")");
+  std::filesystem::remove(temporary, ec);
+  return false;
+}
+
+bool ConsentStore::Forget(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  if (ec) engine::Log::Warning("Consent: cannot forget the choice " + path + ": " + ec.message());
+  return !ec;
+}
+
+}  // namespace consent
