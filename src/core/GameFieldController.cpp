@@ -158,8 +158,10 @@ const BoxView* GameFieldController::BoxTemplate(BoxView::BoxType boxType) const 
 
 BoxView* GameFieldController::SpawnBox(BoxView::BoxType boxType, int grade, Place* place) {
   if (!place) place = GetRandomFreePlace();
+  // A better crate is a timer crate too: the tutorial holds it with the plain ones.
   const bool isHeld = DropRules::Current().AreTimerCratesHeld() && !IsLoading &&
-                      (boxType == BoxView::BoxType::Box || boxType == BoxView::BoxType::BoxMystery);
+                      (boxType == BoxView::BoxType::Box || boxType == BoxView::BoxType::BetterBox ||
+                       boxType == BoxView::BoxType::BoxMystery);
   if (isHeld || !place) return nullptr;
   const BoxView* boxTemplate = BoxTemplate(boxType);
   if (!boxTemplate) {

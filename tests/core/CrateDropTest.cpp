@@ -207,12 +207,11 @@ TEST_P(TutorialHoldTest, TutorialStepsElevenAndTwelveHoldBackPlainAndMysteryCrat
   EXPECT_EQ(field->SpawnBox(GetParam().type, 0, nullptr) != nullptr, GetParam().made);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TutorialHoldTest,
-                         testing::Values(HeldCase{11, BoxType::Box, false},
-                                         HeldCase{12, BoxType::BoxMystery, false},
-                                         HeldCase{12, BoxType::BoxShop, true},
-                                         HeldCase{10, BoxType::Box, true},
-                                         HeldCase{13, BoxType::BoxMystery, true}),
-                         testing_support::PrintedName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutorialHoldTest,
+    testing::Values(HeldCase{11, BoxType::Box, false}, HeldCase{12, BoxType::BoxMystery, false},
+                    HeldCase{11, BoxType::BetterBox, false}, HeldCase{12, BoxType::BoxShop, true},
+                    HeldCase{10, BoxType::Box, true}, HeldCase{13, BoxType::BoxMystery, true}),
+    testing_support::PrintedName());
 
 }  // namespace

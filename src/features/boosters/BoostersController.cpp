@@ -78,5 +78,17 @@ void BoostersController::Update() {
 
 void BoostersController::InstanceSet() {
   WorldControllerBase::InstanceSet();
-  if (GetInstance(world()) == this) CrateOdds::Set(world(), this, this);
+  if (GetInstance(world()) != this) return;
+  CrateOdds::Set(world(), this, this);
+  AutoplayState::Set(world(), this, this);
+}
+
+bool BoostersController::IsAutoplayReady() const {
+  const Booster* autoplay = GetBooster(BoosterType::Autoplay);
+  return autoplay && autoplay->IsReady();
+}
+
+bool BoostersController::IsAutoplayActive() const {
+  const Booster* autoplay = GetBooster(BoosterType::Autoplay);
+  return autoplay && autoplay->IsActive();
 }

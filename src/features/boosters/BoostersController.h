@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/AutoplayState.h"
 #include "core/CrateOdds.h"
 #include "core/WorldControllerBase.h"
 #include "features/boosters/Booster.h"
@@ -11,8 +12,10 @@ class GlobalBoosterController;
 // The timed boosters of one world, filled on the scene object. It initialises them when it wakes
 // and steps them every frame (each checks its state every Booster::kUpdateDelay seconds while its
 // world is shown). With the permanent boosts of the process-wide GlobalBoosterController it
-// answers its world's crate odds.
-class BoostersController : public WorldControllerBase<BoostersController>, public CrateOdds {
+// answers its world's crate odds, and its Autoplay booster answers the world's autoplay state.
+class BoostersController : public WorldControllerBase<BoostersController>,
+                           public CrateOdds,
+                           public AutoplayState {
  public:
   std::vector<Booster> _boosters;
 
@@ -37,6 +40,9 @@ class BoostersController : public WorldControllerBase<BoostersController>, publi
   // active period covered (it only starts while its world is played, so an active period that
   // reaches into the absence began before it). A cooldown multiplies nothing.
   double CoinFactorOver(engine::TimeSpan span) const override;
+
+  bool IsAutoplayReady() const override;
+  bool IsAutoplayActive() const override;
 
   void Awake() override;
   void Update() override;

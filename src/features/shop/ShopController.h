@@ -49,6 +49,9 @@ class ShopController : public WorldControllerBase<ShopController>,
 
   // The grade's base price, times kPriceGrowth once per earlier purchase of it.
   engine::Decimal GetCurrentPrice(int grade) const;
+  std::optional<engine::Decimal> CurrentPrice(int grade) const override {
+    return GetCurrentPrice(grade);
+  }
   int GetBuyCount(int grade) const;
   // Buys a crate of the grade: for coins, or `isFree` after a video.
   void BuyShopItem(int itemGrade, bool isFree);

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/AdsShow.h"
+#include "core/AutoplayState.h"
+#include "core/CrateOffer.h"
+#include "core/GameEvents.h"
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/Item.h"
@@ -12,6 +17,7 @@
 #include "core/UIPopup.h"
 #include "persistence/PlayerPrefsManager.h"
 #include "persistence/PlayerPrefsManagerCached.h"
+#include "persistence/SaveableDecimal.h"
 #include "persistence/UnreadablePrefs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -147,11 +153,39 @@ bool TutorialController::IsStepDone(int step) {
     case TutorialStep::CrateButtonTapped:
       if (!isBoxclickSub) SubscribeBoxClick();
       return false;
+    case TutorialStep::GameOpen:
+      return IsReadyToShop();
+    case TutorialStep::ShopOpened:
+      return IsPopupActive(PopupKind::Shop);
+    case TutorialStep::CrateBought:
+      if (!isPurchaseItemSub) SubscribePurchase();
+      return false;
+    case TutorialStep::ShopClosed:
+      return IsAutoplayOffered();
+    case TutorialStep::Autoplay:
+      return AutoplayState::For(ShownWorld::Current().Name()).IsAutoplayActive();
     default:
-      // Steps 10 to 14 teach the shop and autoplay; until those exist the tutorial rests at 10,
-      // where the whole game is open.
       return false;
   }
+}
+
+bool TutorialController::IsReadyToShop() {
+  const std::string shown = ShownWorld::Current().Name();
+  const GameFieldController* field = Field();
+  const GameplayController* gameplay =
+      shown.empty() ? nullptr : GameplayController::GetInstance(shown);
+  if (!field || !gameplay) return false;
+  const CrateOffer& shop = CrateOffer::For(shown);
+  const std::optional<engine::Decimal> price = shop.CurrentPrice(1);
+  return shop.MaxAvailableGrade() > 0 && !IsPopupActive(PopupKind::NewItemUnlocked) && price &&
+         *price < gameplay->coins().count() && field->FreeSpaceCount() >= 2 &&
+         !IsPopupActive(PopupKind::LevelUp);
+}
+
+bool TutorialController::IsAutoplayOffered() {
+  return AutoplayState::For(ShownWorld::Current().Name()).IsAutoplayReady() &&
+         !IsPopupActive(PopupKind::Shop) && !IsPopupActive(PopupKind::OfflineEarning) &&
+         AdsShow::Current().RewardedVideoLoaded();
 }
 
 void TutorialController::SubscribeBoxClick() {
@@ -175,6 +209,28 @@ void TutorialController::OnBoxClick() {
   NextStep();
 }
 
+void TutorialController::SubscribePurchase() {
+  const std::string shown = ShownWorld::Current().Name();
+  if (shown.empty()) return;
+  engine::Ref<TutorialController> self(this);
+  _purchase =
+      GameEvents::onItemBuyed.Listen([self, shown](const std::string& world, int, bool isFree) {
+        if (self && world == shown && !isFree) self->OnPurchaseItem();
+      });
+  isPurchaseItemSub = true;
+}
+
+void TutorialController::UnsubscribePurchase() {
+  _purchase.Reset();
+  isPurchaseItemSub = false;
+}
+
+void TutorialController::OnPurchaseItem() {
+  UnsubscribePurchase();
+  NextStep();
+}
+
 void TutorialController::OnDestroySingleton() {
   UnsubscribeBoxClick();
+  UnsubscribePurchase();
 }

@@ -36,6 +36,8 @@ class TutorialController : public SingletonMono<TutorialController> {
                                TutorialStep::Finished,   TutorialStep::StoredMax};
   // Waiting for a tap on the crate button (step 9).
   bool isBoxclickSub = false;
+  // Waiting for a purchase with coins in the shop (step 12).
+  bool isPurchaseItemSub = false;
   float _timerUpdate = 0;
 
   // The stored step. A stored value outside 0 to kStepStoredMax is kept aside under the key +
@@ -64,6 +66,7 @@ class TutorialController : public SingletonMono<TutorialController> {
   // Checks the current step's condition (steps 2 to 14) and advances when it is met.
   void Upd();
   void OnBoxClick();
+  void OnPurchaseItem();
 
   // The launch: the stored step goes back to its resume point, and a fresh tutorial advances to
   // its first tip.
@@ -80,10 +83,18 @@ class TutorialController : public SingletonMono<TutorialController> {
   // Places of the shown world's field for which `holds` is true.
   static int CountPlaces(const std::function<bool(const Place&)>& holds);
   static int CountItems();
+  // Step 10: the shop offers a grade, grade 1 costs less than the coins, two places are free
+  // and neither the new-item nor the level-up popup is open.
+  static bool IsReadyToShop();
+  // Step 13: the Autoplay booster can start, a video is loaded and no popup covers the button.
+  static bool IsAutoplayOffered();
   // Whether the condition of `step` is met now.
   bool IsStepDone(int step);
   void SubscribeBoxClick();
   void UnsubscribeBoxClick();
+  void SubscribePurchase();
+  void UnsubscribePurchase();
 
   engine::Subscription _boxClick;
+  engine::Subscription _purchase;
 };

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/AdsShow.h"
+#include "core/AutoplayState.h"
+#include "core/CrateOffer.h"
+#include "core/GameEvents.h"
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/Place.h"
@@ -242,6 +247,122 @@ TEST_F(TutorialTest, StepNineWaitsForACrateButtonTapAfterItsFirstCheck) {
   EXPECT_FALSE(tutorial->isBoxclickSub);
   gameplay->ClickBox();
   EXPECT_EQ(TutorialController::Step(), 10);
+}
+
+// The shop's and autoplay's side of the world of the fixture: the shop offers grade 1, the
+// Autoplay booster and the rewarded video answer as the test sets them.
+class TutorialShopTest : public TutorialTest {
+ protected:
+  struct Autoplay : AutoplayState {
+    bool ready = false, active = false;
+    bool IsAutoplayReady() const override { return ready; }
+    bool IsAutoplayActive() const override { return active; }
+  };
+  struct Ads : AdsShow {
+    bool loaded = true;
+    bool RewardedVideoLoaded() const override { return loaded; }
+  };
+
+  TutorialShopTest() {
+    AdsShow::Set(&ads);
+    // Five grades behind the best merged one: the shop offers grade 1.
+    field->SetMaxItemGradeMerged(5);
+  }
+  ~TutorialShopTest() override { AdsShow::Set(nullptr); }
+
+  void LaunchInShopAt(int step) {
+    LaunchAt(15);
+    AutoplayState::Set("World1", tutorial, &autoplay);
+    SetTutorialStep(step);
+  }
+  engine::Decimal PriceOfGradeOne() const { return *CrateOffer::For("World1").CurrentPrice(1); }
+  void SetCoins(const engine::Decimal& amount) {
+    gameplay->coins().Consume(gameplay->coins().count());
+    gameplay->coins().Add(amount);
+  }
+
+  Autoplay autoplay;
+  Ads ads;
+};
+
+struct ShopCondition {
+  const char* name;
+  int step;
+  int coinsAbovePrice;
+  int freePlaces;
+  std::optional<PopupKind> open;
+  bool autoplayReady, autoplayActive, videoLoaded;
+  bool advances;
+};
+void PrintTo(const ShopCondition& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TutorialShopConditionTest : public TutorialShopTest,
+                                  public ::testing::WithParamInterface<ShopCondition> {};
+
+TEST_P(TutorialShopConditionTest, TheCheckAdvancesExactlyWhenTheStepIsDone) {
+  const ShopCondition& c = GetParam();
+  KindPopup* popup = c.open ? MakePopup(*c.open) : nullptr;
+  LaunchInShopAt(c.step);
+  SetCoins(PriceOfGradeOne() + engine::Decimal(c.coinsAbovePrice));
+  for (int i = 0; field->FreeSpaceCount() > c.freePlaces; ++i) PutItem(i, 0);
+  autoplay.ready = c.autoplayReady;
+  autoplay.active = c.autoplayActive;
+  ads.loaded = c.videoLoaded;
+  if (popup) popup->Open();
+  tutorial->Upd();
+  EXPECT_EQ(TutorialController::Step(), c.step + (c.advances ? 1 : 0));
+}
+
+constexpr int kAllFree = INT_MAX;
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TutorialShopConditionTest,
+    ::testing::Values(
+        ShopCondition{"Ten_OneCoinAboveThePrice", 10, 1, kAllFree, std::nullopt, 0, 0, 0, true},
+        ShopCondition{"Ten_ExactlyThePrice", 10, 0, kAllFree, std::nullopt, 0, 0, 0, false},
+        ShopCondition{"Ten_TwoPlacesFree", 10, 1, 2, std::nullopt, 0, 0, 0, true},
+        ShopCondition{"Ten_OnePlaceFree", 10, 1, 1, std::nullopt, 0, 0, 0, false},
+        ShopCondition{"Ten_NewItemPopupOpen", 10, 1, kAllFree, PopupKind::NewItemUnlocked, 0, 0, 0,
+                      false},
+        ShopCondition{"Ten_LevelUpPopupOpen", 10, 1, kAllFree, PopupKind::LevelUp, 0, 0, 0, false},
+        ShopCondition{"Eleven_ShopOpen", 11, 0, kAllFree, PopupKind::Shop, 0, 0, 0, true},
+        ShopCondition{"Eleven_ShopClosed", 11, 0, kAllFree, std::nullopt, 0, 0, 0, false},
+        ShopCondition{"Thirteen_Offered", 13, 0, kAllFree, std::nullopt, 1, 0, 1, true},
+        ShopCondition{"Thirteen_ShopStillOpen", 13, 0, kAllFree, PopupKind::Shop, 1, 0, 1, false},
+        ShopCondition{"Thirteen_OfflinePopupOpen", 13, 0, kAllFree, PopupKind::OfflineEarning, 1, 0,
+                      1, false},
+        ShopCondition{"Thirteen_NoVideo", 13, 0, kAllFree, std::nullopt, 1, 0, 0, false},
+        ShopCondition{"Thirteen_BoosterNotReady", 13, 0, kAllFree, std::nullopt, 0, 0, 1, false},
+        ShopCondition{"Fourteen_AutoplayActive", 14, 0, kAllFree, std::nullopt, 0, 1, 0, true},
+        ShopCondition{"Fourteen_AutoplayOnlyReady", 14, 0, kAllFree, std::nullopt, 1, 0, 1, false}),
+    testing_support::PrintedName());
+
+TEST_F(TutorialShopTest, StepTenWaitsWithoutAShopPrice) {
+  LaunchAt(15);
+  SetTutorialStep(10);
+  field->SetMaxItemGradeMerged(0);  // the shop offers nothing yet
+  SetCoins(engine::Decimal(1000000));
+  tutorial->Upd();
+  EXPECT_EQ(TutorialController::Step(), 10);
+  EXPECT_FALSE(CrateOffer::For("elsewhere").CurrentPrice(1).has_value());
+}
+
+TEST_F(TutorialShopTest, StepTwelveWaitsForACoinPurchaseOnTheShownWorldAfterItsFirstCheck) {
+  LaunchInShopAt(12);
+  GameEvents::onItemBuyed.Raise("World1", 1, false);
+  EXPECT_EQ(TutorialController::Step(), 12);  // not yet listening
+  tutorial->Upd();
+  EXPECT_TRUE(tutorial->isPurchaseItemSub);
+  GameEvents::onItemBuyed.Raise("World1", 1, true);
+  GameEvents::onItemBuyed.Raise("World2", 1, false);
+  EXPECT_EQ(TutorialController::Step(), 12);
+  GameEvents::onItemBuyed.Raise("World1", 1, false);
+  EXPECT_EQ(TutorialController::Step(), 13);
+  EXPECT_FALSE(tutorial->isPurchaseItemSub);
+  GameEvents::onItemBuyed.Raise("World1", 1, false);
+  EXPECT_EQ(TutorialController::Step(), 13);
 }
 
 TEST_F(TutorialTest, NothingHappensAfterTheLastStep) {
