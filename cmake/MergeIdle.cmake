@@ -1,5 +1,10 @@
 # One static library per source folder: mi_library(<target> <folder> [DEPS ...])
 set(MI_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# In a unity build GCC takes every source but the first of a batch for a header, and warns of
+# lambdas held in coroutine frames there as if a header defined them.
+if(CMAKE_UNITY_BUILD)
+  list(APPEND MI_WARNINGS -Wno-subobject-linkage)
+endif()
 if(MERGE_IDLE_WERROR)
   list(APPEND MI_WARNINGS -Werror)
 endif()

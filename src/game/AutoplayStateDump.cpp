@@ -4,16 +4,12 @@
 #include "features/boosters/AutoMergeContoller.h"
 #include "features/boosters/Booster.h"
 #include "features/boosters/BoostersController.h"
+#include "game/BoosterStateDump.h"
 #include "platform/engine/GameObject.h"
 #include "ui/AutoplayButtonPanel.h"
 #include "ui/UIController.h"
 
 namespace {
-
-const char* StateName(const Booster& booster) {
-  if (booster.IsActive()) return "active";
-  return booster.IsReady() ? "ready" : "cooldown";
-}
 
 const AutoplayButtonPanel* PanelOf(const std::string& world) {
   const UIController* hud = UIController::GetInstance(world);
@@ -34,7 +30,7 @@ nlohmann::ordered_json DumpAutoplay(const std::string& world) {
   if (!booster) return nullptr;
   const AutoplayButtonPanel* panel = PanelOf(world);
   return nlohmann::ordered_json{
-      {"state", StateName(*booster)},
+      {"state", BoosterStateName(*booster)},
       {"text", panel ? panel->ShownText() : ""},
       {"fill", panel && panel->_imgFill ? panel->_imgFill->fillAmount() : 0.f},
       {"sliding", IsSliding(world)}};

@@ -4,14 +4,10 @@
 
 #include "features/boosters/BoostersController.h"
 
-namespace {
-
-const char* StateName(const Booster& booster) {
+const char* BoosterStateName(const Booster& booster) {
   if (booster.IsActive()) return "active";
   return booster.IsReady() ? "ready" : "cooldown";
 }
-
-}  // namespace
 
 nlohmann::ordered_json DumpBoosters(const std::string& world) {
   nlohmann::ordered_json boosters = nlohmann::ordered_json::object();
@@ -19,7 +15,7 @@ nlohmann::ordered_json DumpBoosters(const std::string& world) {
   if (!controller) return boosters;
   for (const Booster& booster : controller->_boosters)
     boosters[BoosterTypeName(booster.Type())] = {
-        {"state", StateName(booster)},
+        {"state", BoosterStateName(booster)},
         {"secondsLeft", std::max(0.0, booster.SecondsRemaining())},
         {"multiplier", controller->GetMultiplierCurrent(booster.Type())}};
   return boosters;

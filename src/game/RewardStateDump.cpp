@@ -12,15 +12,13 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json DumpRewardPopup(const UIPopup& popup) {
+nlohmann::ordered_json DumpRewardPopup(const UIPopup& popup) {
   if (const auto* mystery = dynamic_cast<const MysteryBoxPopup*>(&popup))
-    return Json{{"kind", "mysteryBox"},
-                {"grade", mystery->randomGrade},
-                {"spinning", mystery->isSpinning()}};
+    return nlohmann::ordered_json{{"kind", "mysteryBox"},
+                                  {"grade", mystery->randomGrade},
+                                  {"spinning", mystery->isSpinning()}};
   if (const auto* offline = dynamic_cast<const OfflineEarningPopup*>(&popup))
-    return Json{
+    return nlohmann::ordered_json{
         {"kind", "offlineEarning"}, {"amount", offline->amount().ToString()}, {"spinning", false}};
   return nullptr;
 }
@@ -32,7 +30,7 @@ nlohmann::ordered_json DumpRewardPopup() {
   if (!popups) return nullptr;
   const std::vector<UIPopup*> open = popups->OpenPopups();
   for (auto it = open.rbegin(); it != open.rend(); ++it)
-    if (Json reward = DumpRewardPopup(**it); !reward.is_null()) return reward;
+    if (nlohmann::ordered_json reward = DumpRewardPopup(**it); !reward.is_null()) return reward;
   return nullptr;
 }
 
@@ -42,5 +40,6 @@ nlohmann::ordered_json DumpFreeGift(const std::string& world) {
       hud ? hud->gameObject()->GetComponentInChildren<FreeGiftButton>(true) : nullptr;
   if (!gift) return nullptr;
   const double left = gift->TimeLeft().TotalSeconds();
-  return Json{{"ready", left <= 0}, {"secondsLeft", static_cast<long long>(std::ceil(left))}};
+  return nlohmann::ordered_json{{"ready", left <= 0},
+                                {"secondsLeft", static_cast<long long>(std::ceil(left))}};
 }

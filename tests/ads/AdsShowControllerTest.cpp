@@ -142,7 +142,7 @@ TEST_F(AdsShowControllerTest, TheDebugSwitchGrantsAtOnceAndShowsNothing) {
   EXPECT_EQ(adsdk::AdSdk::Instance().AdInFront(), nullptr);
 }
 
-struct RewardedCase {
+struct VideoAnswerCase {
   const char* name;
   bool showFailure;
   bool watch;
@@ -150,11 +150,11 @@ struct RewardedCase {
 };
 
 class RewardedThroughTheController : public AdsShowControllerTest,
-                                     public testing::WithParamInterface<RewardedCase> {};
+                                     public testing::WithParamInterface<VideoAnswerCase> {};
 
 // No error callback: every failure reports false, once.
 TEST_P(RewardedThroughTheController, TheCallerHearsOnce) {
-  const RewardedCase& c = GetParam();
+  const VideoAnswerCase& c = GetParam();
   sdk.showFailure = c.showFailure;
   adsdk::AdSdk::Instance().Configure(sdk, 7);
   AddManager(Units("banner-1", "inter-1", "rewarded-1"));
@@ -171,9 +171,9 @@ TEST_P(RewardedThroughTheController, TheCallerHearsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RewardedThroughTheController,
-                         testing::Values(RewardedCase{"Watched", false, true, {true}},
-                                         RewardedCase{"ClosedEarly", false, false, {false}},
-                                         RewardedCase{"DisplayFails", true, true, {false}}),
+                         testing::Values(VideoAnswerCase{"Watched", false, true, {true}},
+                                         VideoAnswerCase{"ClosedEarly", false, false, {false}},
+                                         VideoAnswerCase{"DisplayFails", true, true, {false}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsShowControllerTest, BeforeTheAdsAreUpARequestHearsNoRewardAtOnce) {

@@ -52,16 +52,16 @@ std::vector<std::string> ScriptAnd(std::vector<std::string> more) {
   return args;
 }
 
-const char* kSeconds = "SECONDS must be a number from 0 to 2592000 (30 days)";
+const char* kClockSeconds = "SECONDS must be a number from 0 to 2592000 (30 days)";
 
 INSTANTIATE_TEST_SUITE_P(
     BadArguments, RefusedRun,
     testing::Values(
         RefusedCase{"AdvanceForEver", kScript, "advance 1e12\n", "script line 1: "},
         RefusedCase{"AdvanceHuge", kScript, "dump\nadvance 1e300\n", "script line 2: "},
-        RefusedCase{"AdvancePastTheFrameCount", kScript, "advance 2e17\n", kSeconds},
-        RefusedCase{"AdvanceTooManyFrames", kScript, "advance 1e16 1000\n", kSeconds},
-        RefusedCase{"AdvanceNegative", kScript, "advance -1\n", kSeconds},
+        RefusedCase{"AdvancePastTheFrameCount", kScript, "advance 2e17\n", kClockSeconds},
+        RefusedCase{"AdvanceTooManyFrames", kScript, "advance 1e16 1000\n", kClockSeconds},
+        RefusedCase{"AdvanceNegative", kScript, "advance -1\n", kClockSeconds},
         RefusedCase{"AdvanceMonthAtAThousandFps", kScript, "advance 2592000 1000\n",
                     "SECONDS x FPS must be at most 2147483647 frames"},
         RefusedCase{"AdvanceNoFps", kScript, "advance 1 0\n", "FPS must be a whole number"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/DumpParts.h"
+
 #include <signal.h>
 
 #include <fstream>
@@ -18,12 +20,8 @@ using testing_support::TempDir;
 
 namespace {
 
-const char* kStart = "2030-01-01T12:00:00";
+const char* kSaveStart = "2030-01-01T12:00:00";
 const char* kStartPlus95 = "2030-01-01T12:01:35";
-
-const json& World1(const json& dump) {
-  return dump["worlds"]["World1"];
-}
 
 std::string Repeat(const std::string& line, int times) {
   std::string out;
@@ -80,7 +78,7 @@ TEST_F(FieldSaveScenario, ASecondRunContinuesTheFieldAndTimeAwayTurnsIntoCratesA
   const std::string tenTaps = Repeat("press crate\n", 10);
   auto first = Run("set tutorial_step 15\nadvance 0.1\n" + tenTaps + "advance 0.6\n" + tenTaps +
                        "advance 0.6\ndump\n",
-                   kStart);
+                   kSaveStart);
   ASSERT_EQ(first.dumps.size(), 1u);
   EXPECT_EQ(World1(first.dumps[0])["timeForBox"], 10);
   const std::vector<int> crates = CratePlaces(first.dumps[0]);
@@ -90,15 +88,15 @@ TEST_F(FieldSaveScenario, ASecondRunContinuesTheFieldAndTimeAwayTurnsIntoCratesA
   auto second =
       Run("world World1\ntap place " + std::to_string(crates[0]) + "\nadvance 0.5\ntap place " +
               std::to_string(crates[1]) + "\nadvance 0.5\ndump\n",
-          kStart);
+          kSaveStart);
   ASSERT_EQ(second.dumps.size(), 1u);
   const json& opened = World1(second.dumps[0]);
   EXPECT_TRUE(opened["places"][crates[0]].contains("item"));
   EXPECT_TRUE(opened["places"][crates[1]].contains("item"));
   EXPECT_EQ(opened["freePlaces"], 4);
 
-  // Started at the same clock time: no time away. It quits at exactly kStart.
-  auto third = Run("world World1\ndump\n", kStart);
+  // Started at the same clock time: no time away. It quits at exactly kSaveStart.
+  auto third = Run("world World1\ndump\n", kSaveStart);
   ASSERT_EQ(third.dumps.size(), 1u);
   EXPECT_EQ(Contents(third.dumps[0]), Contents(second.dumps[0]));
   EXPECT_EQ(third.dumps[0]["offlineEarningsRequested"], json::array());
@@ -124,12 +122,12 @@ TEST_F(FieldSaveScenario, ASignalDuringALongAdvanceStillSavesAndCommits) {
     SCOPED_TRACE(signal);
     TempDir data;
     auto run = testing_support::RunScriptAndSignal(data.path(), script, signal,
-                                                   {"--scene", _scene, "--now", kStart});
+                                                   {"--scene", _scene, "--now", kSaveStart});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 1u);
 
     auto next =
-        RunScript(data.path(), "world World1\ndump\n", {"--scene", _scene, "--now", kStart});
+        RunScript(data.path(), "world World1\ndump\n", {"--scene", _scene, "--now", kSaveStart});
     ASSERT_EQ(next.exitCode, 0) << next.err;
     // Frames went on between the dump and the signal (more crates may have dropped), but all
     // that stood on the field at the dump was saved and is there again.

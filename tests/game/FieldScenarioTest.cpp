@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/DumpParts.h"
+
 #include <map>
 #include <string>
 
@@ -19,10 +21,6 @@ namespace {
 // Five taps fill the crate timer (10 s base, 1 s a tap, halved by the permanent faster-crates
 // boost): a crate drops at once, even while the tutorial keeps the timer still.
 const char* kFiveTaps = "press crate\npress crate\npress crate\npress crate\npress crate\n";
-
-const json& World1(const json& dump) {
-  return dump["worlds"]["World1"];
-}
 
 TEST(FieldScenario, TutorialCratesLandOnPlacesOneAndTwoThenOpenAndMerge) {
   TempDir dir;

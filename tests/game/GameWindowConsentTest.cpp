@@ -9,6 +9,7 @@
 #include "game/ConsentDialog.h"
 #include "game/ConsentOverlay.h"
 #include "game/ConsentScreen.h"
+#include "game/WindowArtifacts.h"
 #include "platform/backend/sdl/SaveScreenshot.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
 #include "platform/backend/sdl/SdlWindow.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
-
 bool IsCard(SDL_Color c) {
   return testing_support::Near(c, 245, 245, 250);
 }
@@ -36,7 +35,8 @@ class GameWindowConsent : public testing_support::EngineTest {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the ctest entry runs it under Xvfb)";
     engine::Input::Reset();
     engine::PrefsStore::SetCurrent(store.get());
-    window = engine::SdlWindow::Open(engine, {.width = kWidth, .height = kHeight, .vsync = false});
+    window = engine::SdlWindow::Open(
+        engine, {.width = kWindowWidth, .height = kWindowHeight, .vsync = false});
     ASSERT_NE(window, nullptr);
     renderer = std::make_unique<engine::SdlRenderer2D>(*window);
     renderer->AddOverlay(DrawConsentOverlay);
@@ -78,7 +78,7 @@ class GameWindowConsent : public testing_support::EngineTest {
       e.button.windowID = SDL_GetWindowID(window->window());
       e.button.button = SDL_BUTTON_LEFT;
       e.button.x = static_cast<Sint32>(target.center().x);
-      e.button.y = static_cast<Sint32>(kHeight - target.center().y);
+      e.button.y = static_cast<Sint32>(kWindowHeight - target.center().y);
       SDL_PushEvent(&e);
       Frame();
     }
@@ -93,8 +93,8 @@ class GameWindowConsent : public testing_support::EngineTest {
 
 TEST_F(GameWindowConsent, AskedOnTheFirstLaunchAnsweredWithTheMouseAndNotOnTheSecond) {
   GDPRConsent* gdpr = Launch();
-  ASSERT_EQ(engine::Input::screenWidth(), kWidth);
-  const ConsentDialogLayout layout = LayoutConsentDialog(kWidth, kHeight);
+  ASSERT_EQ(engine::Input::screenWidth(), kWindowWidth);
+  const ConsentDialogLayout layout = LayoutConsentDialog(kWindowWidth, kWindowHeight);
   const engine::Vec2 cardBody{layout.card.x + layout.card.width * 0.05f,
                               layout.card.y + layout.card.height * 0.4f};
   EXPECT_TRUE(IsCard(testing_support::PixelOf(Shot("consent-first-launch.png"), cardBody)))

@@ -10,6 +10,7 @@
 #include "game/HouseAdLayout.h"
 #include "game/HouseAdOverlay.h"
 #include "game/HouseAdScreen.h"
+#include "game/WindowArtifacts.h"
 #include "platform/backend/sdl/SaveScreenshot.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
 #include "platform/backend/sdl/SdlWindow.h"
@@ -19,8 +20,6 @@
 #include "support/TestEngine.h"
 
 namespace {
-
-constexpr int kWidth = 800, kHeight = 600;
 
 using testing_support::Near;
 using testing_support::PixelOf;
@@ -32,7 +31,8 @@ class GameWindowHouseAd : public testing_support::EngineTest {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the ctest entry runs it under Xvfb)";
     engine::Input::Reset();
-    window = engine::SdlWindow::Open(engine, {.width = kWidth, .height = kHeight, .vsync = false});
+    window = engine::SdlWindow::Open(
+        engine, {.width = kWindowWidth, .height = kWindowHeight, .vsync = false});
     ASSERT_NE(window, nullptr);
     renderer = std::make_unique<engine::SdlRenderer2D>(*window);
     renderer->AddOverlay(DrawHouseAdOverlay);
@@ -54,7 +54,7 @@ class GameWindowHouseAd : public testing_support::EngineTest {
     e.button.windowID = SDL_GetWindowID(window->window());
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = static_cast<Sint32>(at.x);
-    e.button.y = static_cast<Sint32>(kHeight - at.y);
+    e.button.y = static_cast<Sint32>(kWindowHeight - at.y);
     SDL_PushEvent(&e);
     Frame();
   }
@@ -74,7 +74,7 @@ TEST_F(GameWindowHouseAd, ARewardedVideoIsShownWatchedAndCollected) {
   sdk.ShowRewardedAd("r", "shop");
   sdk.Step(3);
   Frame();
-  ASSERT_EQ(engine::Input::screenWidth(), kWidth);
+  ASSERT_EQ(engine::Input::screenWidth(), kWindowWidth);
   renderer->DrawFrame();
   auto dir = std::filesystem::path(std::getenv("MERGE_IDLE_BINARY")).parent_path() /
              "test-artifacts" / "window";
@@ -82,7 +82,7 @@ TEST_F(GameWindowHouseAd, ARewardedVideoIsShownWatchedAndCollected) {
   const std::string shot = (dir / "house-ad-rewarded.png").string();
   ASSERT_TRUE(engine::SaveScreenshot(*renderer, shot));
 
-  const HouseAdLayout layout = LayoutHouseAd(kWidth, kHeight);
+  const HouseAdLayout layout = LayoutHouseAd(kWindowWidth, kWindowHeight);
   engine::Vec2 cardBody{layout.card.x + layout.card.width * 0.05f,
                         layout.card.y + layout.card.height * 0.4f};
   EXPECT_TRUE(Near(PixelOf(shot, cardBody), 51, 89, 191)) << "the card";

@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "game/WindowArtifacts.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,15 +18,8 @@ using nlohmann::json;
 
 namespace {
 
-const char* kStart = "2030-01-01T12:00:00";
+const char* kWindowStart = "2030-01-01T12:00:00";
 const char* kHourLater = "2030-01-01T13:00:00";
-
-std::filesystem::path ArtifactsDir() {
-  auto dir = std::filesystem::path(std::getenv("MERGE_IDLE_BINARY")).parent_path() /
-             "test-artifacts" / "window";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 // The colours of a picture, every third pixel of every third row.
 std::set<Uint32> Colours(const std::filesystem::path& png) {
@@ -60,7 +55,7 @@ TEST(GameWindow, TheRewardPopupsSpinRevealAndGreetTheReturningPlayer) {
   const std::vector<std::string> consent = {"--consent", "ads=yes,analytics=yes"};
   auto gift = testing_support::RunScript(
       data.path(), "set tutorial_step 15\nadvance 0.5\npress gift\nadvance 0.5\ndump\n",
-      {"--now", kStart, consent[0], consent[1]});
+      {"--now", kWindowStart, consent[0], consent[1]});
   ASSERT_EQ(gift.exitCode, 0) << gift.err;
   const int place = GiftCratePlace(gift.dumps.at(0));
   ASSERT_GE(place, 0);
@@ -74,7 +69,7 @@ TEST(GameWindow, TheRewardPopupsSpinRevealAndGreetTheReturningPlayer) {
                                                    "\nadvance 0.1\nscreenshot " + late.string() +
                                                    "\nadvance 1\nscreenshot " + revealed.string() +
                                                    "\npress popup:claim\nadvance 0.3\n" + "dump\n",
-                                               {"--now", kStart, consent[0], consent[1]});
+                                               {"--now", kWindowStart, consent[0], consent[1]});
   ASSERT_EQ(open.exitCode, 0) << open.err;
   EXPECT_TRUE(open.dumps.at(0)["worlds"]["World1"]["places"][place].contains("item"));
   EXPECT_NE(Bytes(early), Bytes(late)) << "the strip stood still";

@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "game/WindowArtifacts.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,13 +19,6 @@
 namespace {
 
 // The folder next to the program where window runs keep their screenshots.
-std::filesystem::path ArtifactsDir() {
-  auto dir = std::filesystem::path(std::getenv("MERGE_IDLE_BINARY")).parent_path() /
-             "test-artifacts" / "window";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 // How many different colours a picture has: a blank frame has one or two.
 size_t ColourCount(const std::filesystem::path& png, int* width) {
   SDL_Surface* loaded = IMG_Load(png.c_str());

@@ -15,7 +15,7 @@ using testing_support::TempDir;
 
 namespace {
 
-const char* kStart = "2030-01-01T12:00:00";
+const char* kRewardStart = "2030-01-01T12:00:00";
 const char* kHourLater = "2030-01-01T13:00:00";
 // The clock set back by a day.
 const char* kDayEarlier = "2029-12-31T12:00:00";
@@ -51,7 +51,7 @@ TEST(RewardScenario, TheFreeGiftCooldownSurvivesARelaunchAndIsBoundedWhenTheCloc
     return RunScript(data.path(), script, {"--scene", scene, "--now", now});
   };
   auto first =
-      run("set tutorial_step 15\nadvance 0.5\ndump\npress gift\nadvance 0.1\ndump\n", kStart);
+      run("set tutorial_step 15\nadvance 0.5\ndump\npress gift\nadvance 0.1\ndump\n", kRewardStart);
   ASSERT_EQ(first.exitCode, 0) << first.err;
   EXPECT_EQ(Gift(first.dumps.at(0)), (json{{"ready", true}, {"secondsLeft", 0}}));
   EXPECT_EQ(Gift(first.dumps.at(1))["ready"], false);

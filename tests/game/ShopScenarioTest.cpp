@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/DumpParts.h"
+
 #include <ostream>
 #include <string>
 
@@ -14,10 +16,6 @@ using testing_support::SeedShopper;
 using testing_support::TempDir;
 
 namespace {
-
-const json& World1(const json& dump) {
-  return dump["worlds"]["World1"];
-}
 
 TEST(ShopScenario, ABuyThroughTheShopTakesThePriceAndDropsTheCrate) {
   TempDir dir;

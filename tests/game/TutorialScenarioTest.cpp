@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/DumpParts.h"
+
 #include <fstream>
 #include <ostream>
 #include <set>
@@ -18,10 +20,6 @@ using testing_support::RunScript;
 using testing_support::TempDir;
 
 namespace {
-
-const json& World1(const json& dump) {
-  return dump["worlds"]["World1"];
-}
 
 // Frames of `seconds`, with a dump after every twentieth of a second.
 std::string Watch(double seconds) {

@@ -15,10 +15,10 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string>* g_calls = nullptr;
+std::vector<std::string>* g_listCalls = nullptr;
 
 void Record(const std::string& call) {
-  if (g_calls) g_calls->push_back(call);
+  if (g_listCalls) g_listCalls->push_back(call);
 }
 
 // Records its Update; runs `during` (once) inside it.
@@ -53,8 +53,8 @@ static_assert(OwnUpdateHooksOf<DerivedTicker>().update);
 
 class UpdateListsTest : public testing_support::EngineTest {
  protected:
-  UpdateListsTest() { g_calls = &calls; }
-  ~UpdateListsTest() override { g_calls = nullptr; }
+  UpdateListsTest() { g_listCalls = &calls; }
+  ~UpdateListsTest() override { g_listCalls = nullptr; }
 
   Ticker* Add(const std::string& id, GameObject* parent = nullptr, int priority = 0) {
     Ticker* t = engine.CreateGameObject(id, parent)->AddComponent<Ticker>();
