@@ -14,6 +14,8 @@ class RemoteValues {
   virtual bool GetBool(const std::string& /*key*/, bool fallback) const { return fallback; }
   virtual int GetInt(const std::string& /*key*/, int fallback) const { return fallback; }
   virtual float GetFloat(const std::string& /*key*/, float fallback) const { return fallback; }
+  // The remote values have arrived (or none ever will): a value read now may be kept for the run.
+  virtual bool IsFetched() const { return true; }
 
   // The answer in force: the one set, or the neutral one.
   static const RemoteValues& Current() { return GameAnswer<RemoteValues>::Current(); }

@@ -202,6 +202,8 @@ float Booster::EffectiveDuration(const std::string& remoteKey, float field, floa
   if (!isUsable)
     engine::Log::Warning("Booster " + _key + ": the remote value of \"" + remoteKey +
                          "\" is no duration; using " + SecondsText(field));
-  cache = std::max(isUsable ? value : field, 0.f);
-  return cache;
+  const float duration = std::max(isUsable ? value : field, 0.f);
+  // Read before the remote values arrived, it is not kept: the remote one applies once it is in.
+  if (remoteKey.empty() || RemoteValues::Current().IsFetched()) cache = duration;
+  return duration;
 }

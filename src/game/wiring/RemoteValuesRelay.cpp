@@ -12,6 +12,10 @@ class RemoteConfigValues : public RemoteValues {
   float GetFloat(const std::string& key, float fallback) const override {
     return Get(key, fallback);
   }
+  bool IsFetched() const override {
+    const FirebaseRemoteConfigController* remote = FirebaseRemoteConfigController::TryInstance();
+    return !remote || remote->isUpdated();
+  }
 
  private:
   template <class T>

@@ -189,6 +189,24 @@ TEST_F(BoosterCycleTest, TheDurationsComeFromTheRemoteValuesOnceWhenKeysAreSet) 
   RemoteValues::Set(nullptr);
 }
 
+TEST_F(BoosterCycleTest, ADurationReadBeforeTheRemoteValuesArriveIsNotKept) {
+  struct Remote : RemoteValues {
+    bool fetched = false;
+    float GetFloat(const std::string&, float fallback) const override {
+      return fetched ? 300 : fallback;
+    }
+    bool IsFetched() const override { return fetched; }
+  } remote;
+  RemoteValues::Set(&remote);
+  BoosterSettings settings;
+  settings.timeActiveRemoteKey = "active_key";
+  Make(settings);
+  EXPECT_FLOAT_EQ(booster.TimeActive(), 60);
+  remote.fetched = true;
+  EXPECT_FLOAT_EQ(booster.TimeActive(), 300);
+  RemoteValues::Set(nullptr);
+}
+
 // What a booster finds when the game starts again on the same store.
 class BoosterRelaunchTest : public BoosterCycleTest {
  protected:
