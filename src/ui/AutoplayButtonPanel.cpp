@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/AdsShow.h"
 #include "core/RemoteValues.h"
 #include "core/ShownWorld.h"
 #include "features/boosters/AutoMergeContoller.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Time.h"
 #include "services/VideoMessages.h"
+#include "ui/RewardedVideoFor.h"
 
 namespace {
 
@@ -72,15 +72,8 @@ void AutoplayButtonPanel::OnClick() {
 }
 
 void AutoplayButtonPanel::ShowVideo() {
-  const AdsShow& ads = AdsShow::Current();
-  if (!ads.RewardedVideoLoaded()) {
-    VideoMessages::ShowMessageAdsNotReady();
-    return;
-  }
-  engine::Ref<AutoplayButtonPanel> self(this);
-  ads.ShowRewardedVideo([self](bool isReward) {
-    if (self) self->OnRewardedVideo(isReward);
-  });
+  ShowRewardedVideoFor(this, &AutoplayButtonPanel::OnRewardedVideo,
+                       &VideoMessages::ShowMessageAdsNotReady);
 }
 
 void AutoplayButtonPanel::OnRewardedVideo(bool isReward) {

@@ -1,11 +1,11 @@
 #include "ui/OfflineEarningPopup.h"
 
-#include "core/AdsShow.h"
 #include "core/GameplayController.h"
 #include "persistence/Extensions.h"
 #include "persistence/SaveableDecimal.h"
 #include "platform/engine/GameObject.h"
 #include "services/VideoMessages.h"
+#include "ui/RewardedVideoFor.h"
 
 namespace {
 
@@ -52,15 +52,8 @@ void OfflineEarningPopup::ShowAmount() {
 }
 
 void OfflineEarningPopup::DoubleCoins() {
-  const AdsShow& ads = AdsShow::Current();
-  if (!ads.RewardedVideoLoaded()) {
-    VideoMessages::ShowMessageVideoNotReady();
-    return;
-  }
-  engine::Ref<OfflineEarningPopup> self(this);
-  ads.ShowRewardedVideo([self](bool isRewarded) {
-    if (self) self->OnAdsRewarded(isRewarded);
-  });
+  ShowRewardedVideoFor(this, &OfflineEarningPopup::OnAdsRewarded,
+                       &VideoMessages::ShowMessageVideoNotReady);
 }
 
 void OfflineEarningPopup::OnAdsRewarded(bool isRewarded) {

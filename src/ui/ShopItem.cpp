@@ -1,6 +1,5 @@
 #include "ui/ShopItem.h"
 
-#include "core/AdsShow.h"
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/ItemsController.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/VideoMessages.h"
+#include "ui/RewardedVideoFor.h"
 
 namespace {
 
@@ -136,14 +136,8 @@ void ShopItem::BuyAds() {
     if (PopupController* popups = PopupController::instance()) popups->ShowNotEnoghSpacePopup();
     return;
   }
-  if (!AdsShow::Current().RewardedVideoLoaded()) {
-    VideoMessages::ShowMessageVideoNotReady();
-    return;
-  }
-  engine::Ref<ShopItem> self(this);
-  AdsShow::Current().ShowRewardedVideo([self](bool isRewarded) {
-    if (self) self->OnRewardedWatched(isRewarded);
-  });
+  ShowRewardedVideoFor(this, &ShopItem::OnRewardedWatched,
+                       &VideoMessages::ShowMessageVideoNotReady);
 }
 
 void ShopItem::OnRewardedWatched(bool isReward) {
