@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# merge-idle: the one entry point. ./do run | test | bench | build | fmt
+# merge-idle: the one entry point. ./do run | test | bench | build | server | fmt
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -69,9 +69,12 @@ case "$cmd" in
   bench)
     build
     for b in "$BUILD_DIR"/bench/bench_*; do [ -x "$b" ] && "$b" "$@"; done ;;
+  server)
+    build
+    exec "$BUILD_DIR/merge-idle-report-server" --host 127.0.0.1 --port 8443 --folder server-data "$@" ;;
   fmt)
     git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs -r clang-format -i ;;
   *)
-    echo "usage: ./do run|test|bench|build|fmt" >&2
+    echo "usage: ./do run|test|bench|build|server|fmt" >&2
     exit 2 ;;
 esac

@@ -7,10 +7,8 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json DumpUnit(const AdNetworks::AdUnit& unit) {
-  return Json{
+nlohmann::ordered_json DumpUnit(const AdNetworks::AdUnit& unit) {
+  return nlohmann::ordered_json{
       {"kind", unit.unitName()},     {"name", unit.name()},
       {"id", unit.identifier},       {"status", AdNetworks::LoadStatusName(unit.loadStatus())},
       {"shows", unit.counterShow()}, {"clicks", unit.counterClick()}};
@@ -18,16 +16,16 @@ Json DumpUnit(const AdNetworks::AdUnit& unit) {
 
 }  // namespace
 
-Json DumpAdInFront() {
+nlohmann::ordered_json DumpAdInFront() {
   const adsdk::FullscreenAd* ad = adsdk::AdSdk::Instance().AdInFront();
   if (!ad) return nullptr;
-  return Json{{"kind", adsdk::AdFormatName(ad->format)},
-              {"unitId", ad->adUnitId},
-              {"placement", ad->placement},
-              {"secondsShown", ad->secondsShown}};
+  return nlohmann::ordered_json{{"kind", adsdk::AdFormatName(ad->format)},
+                                {"unitId", ad->adUnitId},
+                                {"placement", ad->placement},
+                                {"secondsShown", ad->secondsShown}};
 }
 
-Json DumpBanner() {
+nlohmann::ordered_json DumpBanner() {
   const adsdk::AdSdk& sdk = adsdk::AdSdk::Instance();
   const adsdk::BannerState* chosen = nullptr;
   for (const std::string& id : sdk.BannerIds()) {
@@ -36,11 +34,11 @@ Json DumpBanner() {
   }
   if (!chosen) return nullptr;
   const bool top = chosen->position == adsdk::BannerPosition::TopCenter;
-  return Json{{"shown", chosen->shown}, {"position", top ? "top" : "bottom"}};
+  return nlohmann::ordered_json{{"shown", chosen->shown}, {"position", top ? "top" : "bottom"}};
 }
 
-Json DumpAdUnits() {
-  Json units = Json::array();
+nlohmann::ordered_json DumpAdUnits() {
+  nlohmann::ordered_json units = nlohmann::ordered_json::array();
   const AdNetworks::AdNetworksManager* manager = AdNetworks::AdNetworksManager::TryInstance();
   AdNetworks::AdsSettings* settings = manager ? manager->adUnitsCurrent() : nullptr;
   if (!settings) return units;
@@ -51,10 +49,11 @@ Json DumpAdUnits() {
   return units;
 }
 
-Json DumpAdIntervals() {
+nlohmann::ordered_json DumpAdIntervals() {
   const AdNetworks::AdsShowController* shows = AdNetworks::AdsShowController::TryInstance();
-  return Json{{"secondsAfterLastAds", AdNetworks::AdsIntervals::secondsAfterLastAds()},
-              {"showedOnce", AdNetworks::AdsIntervals::isShowedOnce()},
-              {"shopOpens", shows ? shows->shopOpenShower().opensCounter() : 0},
-              {"worldSwitches", shows ? shows->worldSwitchShower().opensCounter() : 0}};
+  return nlohmann::ordered_json{
+      {"secondsAfterLastAds", AdNetworks::AdsIntervals::secondsAfterLastAds()},
+      {"showedOnce", AdNetworks::AdsIntervals::isShowedOnce()},
+      {"shopOpens", shows ? shows->shopOpenShower().opensCounter() : 0},
+      {"worldSwitches", shows ? shows->worldSwitchShower().opensCounter() : 0}};
 }

@@ -6,25 +6,23 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json Answer(bool set, bool value) {
-  return set ? Json(value) : Json(nullptr);
+nlohmann::ordered_json Answer(bool set, bool value) {
+  return set ? nlohmann::ordered_json(value) : nlohmann::ordered_json(nullptr);
 }
 
 }  // namespace
 
 nlohmann::ordered_json DumpConsent() {
   const GDPRConsent* consent = GDPRConsent::TryInstance();
-  if (!consent) return Json{{"ads", nullptr}, {"analytics", nullptr}};
-  return Json{
+  if (!consent) return nlohmann::ordered_json{{"ads", nullptr}, {"analytics", nullptr}};
+  return nlohmann::ordered_json{
       {"ads", Answer(consent->_isConsentAdsSet(), consent->_isConsentAds())},
       {"analytics", Answer(consent->_isConsentAnalyticsSet(), consent->_isConsentAnalytics())}};
 }
 
 nlohmann::ordered_json DumpAnalytics() {
   const FirebaseLogger* logger = FirebaseLogger::TryInstance();
-  return Json{{"queued", logger ? logger->queued() : 0},
-              {"sent", logger ? logger->sent() : 0},
-              {"usageAnalytics", analytics::UsageAnalytics::enabled}};
+  return nlohmann::ordered_json{{"queued", logger ? logger->queued() : 0},
+                                {"sent", logger ? logger->sent() : 0},
+                                {"usageAnalytics", analytics::UsageAnalytics::enabled}};
 }

@@ -99,6 +99,8 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
                  "(kept as the player's choice)");
   app.add_flag("--reset-consent", options.resetConsent,
                "Forget the stored privacy choice, so the player is asked again");
+  app.add_flag("--gaid-error", options.gaidError,
+               "The advertising-id plug-in answers with an error (asked again every 5 s)");
 
   auto* prefs = app.add_subcommand(
       "prefs", "Inspect the preference store, read-only: list | get KEY | dump [--decrypt]");

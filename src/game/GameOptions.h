@@ -23,6 +23,7 @@ struct GameOptions {
   std::vector<std::string> installedApps;         // the partner apps the package manager reports
   std::optional<consent::ConsentChoice> consent;  // the privacy answer given before the start
   bool resetConsent = false;                      // forget the stored privacy choice first
+  bool gaidError = false;                         // the advertising-id plug-in answers errors
   bool prefsCommand = false;                      // "merge-idle prefs ..." was asked for
   std::vector<std::string> prefsArgs;             // the words after "prefs"
   bool analyticsCommand = false;                  // "merge-idle analytics ..." was asked for

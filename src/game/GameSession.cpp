@@ -8,6 +8,7 @@
 #include "core/GameFieldController.h"
 #include "core/Place.h"
 #include "core/PopupController.h"
+#include "game/AdvertisingIdSetup.h"
 #include "game/HouseAdScreen.h"
 #include "game/PrivacySetup.h"
 #include "game/SceneBuilder.h"
@@ -58,6 +59,7 @@ GameSession::GameSession(const GameOptions& options, const std::string& dataFold
     : _options(options),
       _engine(std::make_unique<engine::Engine>(MakeClock(options, &_manualClock))) {
   SetUpPrivacy(options, dataFolder);
+  SetUpAdvertisingId(options, dataFolder);
   if (options.seedGiven) engine::Random::Seed(options.seed);
   engine::PackageManager::SetInstalled(options.installedApps);
   // The ads have a generator of their own, so the game's draws stay as they were.

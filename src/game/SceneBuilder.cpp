@@ -35,6 +35,7 @@
 #include "features/tutorial/TutorialDropRules.h"
 #include "features/worlds/World.h"
 #include "game/AdsBuilder.h"
+#include "game/AdvertisingIdSetup.h"
 #include "game/ConsentBuilder.h"
 #include "game/ReframeOnResize.h"
 #include "game/RemoteConfigBuilder.h"
@@ -150,6 +151,7 @@ void SceneBuilder::BuildScene(const SceneSettings& scene) {
   AdNetworks::BannerOverlay::Install();
   BuildAds(_engine, scene.ads);
   BuildConsent(_engine, scene.consent);
+  BuildAdvertisingId(_engine);
 }
 
 void SceneBuilder::BuildAudio(const AudioControllerSettings& audio) {

@@ -13,6 +13,7 @@
 #include "game/AutoplayStateDump.h"
 #include "game/BoosterStateDump.h"
 #include "game/ConsentStateDump.h"
+#include "game/GaidStateDump.h"
 #include "game/RewardStateDump.h"
 #include "game/ShopStateDump.h"
 #include "game/UiStateDump.h"
@@ -24,19 +25,18 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json DumpPlace(const Place& place) {
+nlohmann::ordered_json DumpPlace(const Place& place) {
   if (const Item* item = place.GetItem())
-    return Json{{"item", item->Grade()}, {"multiplier", item->MultiplierPlace()}};
+    return nlohmann::ordered_json{{"item", item->Grade()}, {"multiplier", item->MultiplierPlace()}};
   if (const BoxView* box = place.GetBox())
-    return Json{{"crate",
-                 {{"type", BoxView::TypeName(box->boxType())}, {"grade", box->itemGradeInside()}}}};
+    return nlohmann::ordered_json{
+        {"crate",
+         {{"type", BoxView::TypeName(box->boxType())}, {"grade", box->itemGradeInside()}}}};
   return nullptr;
 }
 
-Json DumpWorld(const std::string& name) {
-  Json world;
+nlohmann::ordered_json DumpWorld(const std::string& name) {
+  nlohmann::ordered_json world;
   const GameplayController* gameplay = GameplayController::GetInstance(name);
   const GameFieldController* field = GameFieldController::GetInstance(name);
   if (gameplay) {
@@ -50,7 +50,7 @@ Json DumpWorld(const std::string& name) {
     world["coinsPerSecond"] = field->CoinsPerSecond();
     world["freePlaces"] = field->FreeSpaceCount();
     world["maxGradeMerged"] = field->MaxItemGradeMerged();
-    Json places = Json::array();
+    nlohmann::ordered_json places = nlohmann::ordered_json::array();
     for (const auto& place : field->Places)
       if (place) places.push_back(DumpPlace(*place));
     world["places"] = std::move(places);
@@ -64,8 +64,8 @@ Json DumpWorld(const std::string& name) {
 }
 
 // The returning popups the fields asked for, world by world.
-Json DumpOfflineEarningsRequests(const std::vector<std::string>& worldNames) {
-  Json requests = Json::array();
+nlohmann::ordered_json DumpOfflineEarningsRequests(const std::vector<std::string>& worldNames) {
+  nlohmann::ordered_json requests = nlohmann::ordered_json::array();
   for (const std::string& name : worldNames)
     if (const GameFieldController* field = GameFieldController::GetInstance(name))
       for (const engine::Decimal& amount : field->offlineEarningsRequested)
@@ -74,7 +74,7 @@ Json DumpOfflineEarningsRequests(const std::vector<std::string>& worldNames) {
 }
 
 // The step whose tip is shown, or null.
-Json DumpTutorialTip() {
+nlohmann::ordered_json DumpTutorialTip() {
   const TutorialController* tutorial = TutorialController::TryInstance();
   if (!tutorial) return nullptr;
   for (size_t i = 0; i < tutorial->_steps.size() && i < tutorial->_map.size(); ++i)
@@ -83,22 +83,23 @@ Json DumpTutorialTip() {
 }
 
 // Whether the remote services are ready and the remote values have been loaded.
-Json DumpRemoteConfig() {
+nlohmann::ordered_json DumpRemoteConfig() {
   const FirebaseInitializer* initializer = FirebaseInitializer::TryInstance();
   const FirebaseRemoteConfigController* remote = FirebaseRemoteConfigController::TryInstance();
-  return Json{{"initialized", initializer && initializer->isFirebaseInitialized()},
-              {"updated", remote && remote->isUpdated()}};
+  return nlohmann::ordered_json{
+      {"initialized", initializer && initializer->isFirebaseInitialized()},
+      {"updated", remote && remote->isUpdated()}};
 }
 
 }  // namespace
 
 nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames) {
-  Json dump;
+  nlohmann::ordered_json dump;
   const World* shown = World::worlds().empty() ? nullptr : World::CurrentWorld();
   dump["shown"] = shown ? shown->world() : "";
   dump["tutorialStep"] = TutorialController::Step();
   dump["tutorialTip"] = DumpTutorialTip();
-  Json worlds;
+  nlohmann::ordered_json worlds;
   for (const std::string& name : worldNames) worlds[name] = DumpWorld(name);
   dump["worlds"] = std::move(worlds);
   dump["popups"] = DumpPopups();
@@ -114,6 +115,7 @@ nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames)
   dump["adUnits"] = DumpAdUnits();
   dump["consent"] = DumpConsent();
   dump["analytics"] = DumpAnalytics();
+  dump["gaid"] = DumpGaid();
   dump["adIntervals"] = DumpAdIntervals();
   return dump;
 }

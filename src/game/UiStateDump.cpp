@@ -11,8 +11,6 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 std::string TextOf(const engine::Ref<engine::Text>& label) {
   return label ? label->text : std::string();
 }
@@ -31,7 +29,7 @@ bool IsAchievementsBadgeShown(const UIController& hud) {
 }  // namespace
 
 nlohmann::ordered_json DumpPopups() {
-  Json names = Json::array();
+  nlohmann::ordered_json names = nlohmann::ordered_json::array();
   if (const PopupController* popups = PopupController::TryInstance())
     for (const UIPopup* popup : popups->OpenPopups())
       names.push_back(engine::TypeName(typeid(*popup)));
@@ -41,14 +39,14 @@ nlohmann::ordered_json DumpPopups() {
 nlohmann::ordered_json DumpHud() {
   const UIController* hud = UIController::instance();
   if (!hud) return nullptr;
-  return Json{{"coins", TextOf(hud->_earnedCoinsText)},
-              {"coinsPerSecond", TextOf(hud->_earnedCoinsSpeedText)},
-              {"experience", TextOf(hud->_experienceText)},
-              {"level", TextOf(hud->_levelText)},
-              {"crateCounter", TextOf(hud->_textBoxCounter)},
-              {"fullLabelShown", IsShown(hud->_objBoxFullText)},
-              {"hintHandShown", IsShown(hud->_handObj)},
-              {"achievementsBadgeShown", IsAchievementsBadgeShown(*hud)}};
+  return nlohmann::ordered_json{{"coins", TextOf(hud->_earnedCoinsText)},
+                                {"coinsPerSecond", TextOf(hud->_earnedCoinsSpeedText)},
+                                {"experience", TextOf(hud->_experienceText)},
+                                {"level", TextOf(hud->_levelText)},
+                                {"crateCounter", TextOf(hud->_textBoxCounter)},
+                                {"fullLabelShown", IsShown(hud->_objBoxFullText)},
+                                {"hintHandShown", IsShown(hud->_handObj)},
+                                {"achievementsBadgeShown", IsAchievementsBadgeShown(*hud)}};
 }
 
 nlohmann::ordered_json DumpDialog() {

@@ -2,6 +2,7 @@
 
 #include "game/DumpParts.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -137,6 +138,8 @@ TEST(FieldScenario, SameSeedAndScriptGiveTheSameDumps) {
                        kFiveTaps + "advance 3\ndump\ntap place 0\ntap place 3\nadvance 1\ndump\n";
   TempDir a, b;
   auto first = RunScript(a.path(), script, {"--seed", "42"});
+  // The advertising identifier is the installation's own, not the seed's: b gets a's.
+  std::filesystem::copy_file(a.path() + "/advertising_id", b.path() + "/advertising_id");
   auto second = RunScript(b.path(), script, {"--seed", "42"});
   ASSERT_EQ(first.exitCode, 0) << first.err;
   EXPECT_EQ(first.out, second.out);

@@ -10,7 +10,8 @@ struct TestCertificate {
   std::string keyPath;
 };
 
-// Makes a fresh key and certificate in `folder`; throws when OpenSSL cannot.
+// Makes a fresh key and certificate in `folder` (the reporting server's own kind); throws when
+// OpenSSL cannot.
 TestCertificate MakeLoopbackCertificate(const std::string& folder);
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/sdk/UnreadableFile.h"
 
 namespace consent {
 namespace {
@@ -22,12 +23,7 @@ std::optional<ConsentChoice> Parse(const std::string& text) {
 
 void KeepUnreadable(const std::string& path) {
   const std::string backup = path + "_unreadable";
-  std::error_code ec;
-  if (std::filesystem::exists(backup, ec)) {
-    std::filesystem::remove(path, ec);
-  } else {
-    std::filesystem::rename(path, backup, ec);
-  }
+  const std::error_code ec = engine::MoveUnreadableAside(path);
   engine::Log::Warning(
       "Consent: the stored choice " + path + " is unreadable" +
       (ec ? " and cannot be moved aside (" + ec.message() + ")" : "; kept as " + backup) +
