@@ -316,11 +316,16 @@ void from_json(const Json& j, BannerAdUnitSettings& s) {
   read("showOnLoad", s.isShowOnLoad).Done();
 }
 
+// The keys of every full-screen unit.
+static SettingsReader& ReadDelayedUnit(SettingsReader& read, AdUnitDelayedSettings& s) {
+  read("name", s._name)("identifier", s.identifier)("adsBreakPopup", s._isShowAdsBreakPopup);
+  return read("adsBreakCustomTimings", s._isAdsBreakCustomTimings)("adsBreakTimings",
+                                                                   s._adsBreakTimings);
+}
+
 void from_json(const Json& j, AdUnitDelayedSettings& s) {
   SettingsReader read(j);
-  read("name", s._name)("identifier", s.identifier)("adsBreakPopup", s._isShowAdsBreakPopup);
-  read("adsBreakCustomTimings", s._isAdsBreakCustomTimings);
-  read("adsBreakTimings", s._adsBreakTimings).Done();
+  ReadDelayedUnit(read, s).Done();
 }
 
 void from_json(const Json& j, IntervalsSettingData& s) {
@@ -332,9 +337,7 @@ void from_json(const Json& j, IntervalsSettingData& s) {
 
 void from_json(const Json& j, InterstitialAdUnitSettings& s) {
   SettingsReader read(j);
-  read("name", s._name)("identifier", s.identifier)("adsBreakPopup", s._isShowAdsBreakPopup);
-  read("adsBreakCustomTimings", s._isAdsBreakCustomTimings);
-  read("adsBreakTimings", s._adsBreakTimings)("intervals", s.intervals).Done();
+  ReadDelayedUnit(read, s)("intervals", s.intervals).Done();
 }
 
 void from_json(const Json& j, InterShowerSettings& s) {
