@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake ninja-build g++ pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libsqlite3-dev sqlite3 libssl-dev nlohmann-json3-dev libcli11-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth)
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth
+  python3-matplotlib)
 # Games and tests build lean (-O1, no debug information: a quarter less compile time); the
 # benchmarks build apart, optimised as released and with symbols for profiling.
 BUILD_KIND=lean
