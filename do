@@ -56,6 +56,8 @@ run_game() {
 
 cmd=${1:-run}
 [ $# -gt 0 ] && shift
+# "./do run -- --flag" and "./do run --flag" both hand --flag to the program.
+[ "${1:-}" = "--" ] && shift
 if [ "$cmd" = bench ]; then
   BUILD_KIND=bench
   BUILD_DIR=${BUILD_DIR:-build-bench}

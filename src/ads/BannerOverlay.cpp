@@ -1,7 +1,9 @@
 #include "ads/BannerOverlay.h"
 
 #include "ads/AdNetworksManager.h"
+#include "ads/AdPrefs.h"
 #include "ads/MaxAdsBannerUnit.h"
+#include "core/BannerSpace.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -15,6 +17,14 @@ namespace AdNetworks {
 
 namespace {
 constexpr float kDotsPerBannerPixel = 3.2026143f;
+
+// The panels above the banner keep clear of it while advertising is enabled.
+class BannerOverlaySpace : public BannerSpace {
+ public:
+  float BannerHeight() const override {
+    return AdPrefs::AdsEnabled() ? BannerOverlay::BannerHeight() : 0;
+  }
+};
 }  // namespace
 
 float BannerOverlay::BannerHeight() {
@@ -22,6 +32,8 @@ float BannerOverlay::BannerHeight() {
 }
 
 void BannerOverlay::Install() {
+  static const BannerOverlaySpace space;
+  BannerSpace::Set(&space);
   AdNetworksManager::SetOverlayBuilder(
       [](engine::GameObject& overlay) { overlay.AddComponent<BannerOverlay>(); });
 }

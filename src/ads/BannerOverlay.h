@@ -26,7 +26,8 @@ class BannerOverlay : public engine::Component {
 
   // The banner's height in pixels, from the screen's dots per inch.
   static float BannerHeight();
-  // Makes every banner overlay the manager creates one of these.
+  // Makes every banner overlay the manager creates one of these, and answers BannerSpace with
+  // BannerHeight while advertising is enabled.
   static void Install();
 
   void Update() override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/Log.h"
+#include "kit/RVDebug.h"
 #include "services/FirebaseRemoteConfigController.h"
 
 namespace AdNetworks {
@@ -26,7 +26,7 @@ void Placements::OnFirebaseUpdate() {
 void Placements::Set(std::optional<std::string> plc) {
   _isRetrieved = true;
   _placementCurrent = std::move(plc);
-  engine::Log::Info("Retrieved placement: " + _placementCurrent.value_or(""));
+  RVKit::RVDebug::Log("Retrieved placement: " + _placementCurrent.value_or(""));
 }
 
 std::string Placements::Get() {
@@ -49,7 +49,7 @@ std::string Placements::_GetPlacementsCust() {
   std::string result = "|";
   for (size_t i = 0; i < _placementsCustom.size(); ++i)
     result += (i ? " " : "") + _placementsCustom[i].second;
-  engine::Log::Info("Placement custom: " + result);
+  RVKit::RVDebug::Log("Placement custom: " + result);
   return result;
 }
 

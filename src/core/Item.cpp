@@ -178,6 +178,7 @@ void Item::Tick() {
   ShowCoinsText(amount);
   if (_gpc) _gpc->coins().Add(engine::Decimal::FromDouble(amount));
   if (AudioController* audio = AudioController::instance()) audio->PlaySound(_sndTick, 1, 1);
+  OnItemTicked.Raise(*this, amount);
 }
 
 void Item::ShowCoinsText(double amount) const {

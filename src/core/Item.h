@@ -40,6 +40,8 @@ class Item : public Placeable, public ItemSettings {
 
   // Raised when any item starts (true) or ends (false) a drag.
   static inline engine::Event<Item*, bool> OnItemDrag;
+  // Raised when any item has earned a tick, with the coins it added.
+  static inline engine::Event<const Item&, double> OnItemTicked;
 
   // Made by the scene: the floating coin text (a template with a TextFloatingEffect), the tick
   // sound, and the effects shown when the item gains experience.

@@ -21,7 +21,10 @@ class SpriteSortingOrderSetter : public engine::Component {
   // Sets the top or the normal order; initialises first when called before creation.
   void SetTop(bool isTop);
 
-  void Awake() override { Init(); }
+  // Once only: a SetTop before creation has initialised it already.
+  void Awake() override {
+    if (!_isInitialised) Init();
+  }
 
  private:
   void Init();

@@ -7,6 +7,7 @@
 #include "game/AchievementButtons.h"
 #include "game/AutomationPointer.h"
 #include "game/ShopButtons.h"
+#include "game/SocialLoginBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -84,6 +85,14 @@ bool IsWithin(const engine::GameObject* object, const engine::GameObject* ancest
   return false;
 }
 
+// The social-login button, shown or not.
+engine::Button* SocialLoginButtonOf(std::string* error) {
+  ZuFacebookLoginButton* login = SocialLoginButton();
+  engine::Button* button = login ? login->button() : nullptr;
+  if (!button) *error = "the scene has no social-login button";
+  return button;
+}
+
 }  // namespace
 
 std::string AutomationButtons::Press(const std::string& name) {
@@ -104,6 +113,7 @@ engine::Button* AutomationButtons::Find(const std::string& name, std::string* er
   if (StartsWith(name, kWorldPrefix))
     return FindWorldButton(name.substr(std::string(kWorldPrefix).size()), error);
   if (name == "tutorial:next") return TutorialNextButton(error);
+  if (name == "social:login") return SocialLoginButtonOf(error);
   if (name == "popup:close") return FindOnTopPopup(PopupsBuilder::kCloseName, error);
   if (name == "popup:ok") return FindOnTopPopup(PopupsBuilder::kOkName, error);
   if (name == "popup:claim") return FindOnTopPopup(PopupsBuilder::kClaimName, error);

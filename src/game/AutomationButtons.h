@@ -16,7 +16,7 @@ class AutomationPointer;
 // (the shown world's free gift), settings:sound and settings:music (the switches of the settings
 // popup), shop:buy:GRADE and shop:video:GRADE (a row of the open shop), achievement:claim:TYPE
 // (the claim button of a row of the open achievements popup), tutorial:next (the button of the
-// tutorial tip shown).
+// tutorial tip shown), social:login (the social network's sign-in button).
 class AutomationButtons {
  public:
   explicit AutomationButtons(AutomationPointer& pointer) : _pointer(pointer) {}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <tuple>
 
 #include "BuildSettings.h"
 #include "game/ScriptCommands.h"
@@ -19,6 +20,10 @@ struct RawOptions {
   std::string now;
   std::string installedApps;
   std::string consent;
+  std::string safeArea;
+  std::string reportServer;
+  std::string reviewRequestError;
+  std::string reviewLaunchError;
 };
 
 std::string CheckSeed(const std::string& word, GameOptions& options) {
@@ -37,6 +42,20 @@ std::string CheckScript(const std::string& path) {
   return {};
 }
 
+// An error name of the store's review service, for --review-request-error and the like.
+std::string CheckReviewError(const char* option, const std::string& word,
+                             review::ReviewError* error) {
+  if (word.empty()) return {};
+  const std::optional<review::ReviewError> parsed = review::ParseReviewError(word);
+  if (!parsed) return std::string(option) + ": not a review error name: " + word;
+  *error = *parsed;
+  return {};
+}
+
+bool IsReportServerAddress(const std::string& word) {
+  return word == "none" || word.starts_with("https://") || word.starts_with("http://");
+}
+
 // The options' values that parsing alone lets through; an error text, empty when all is well.
 std::string Check(const CLI::App& app, const RawOptions& raw, GameOptions& options) {
   const std::pair<const char*, const std::string*> words[] = {
@@ -47,7 +66,12 @@ std::string Check(const CLI::App& app, const RawOptions& raw, GameOptions& optio
       {"--seed", &raw.seed},
       {"--now", &raw.now},
       {"--installed-apps", &raw.installedApps},
-      {"--consent", &raw.consent}};
+      {"--consent", &raw.consent},
+      {"--safe-area", &raw.safeArea},
+      {"--report-server", &raw.reportServer},
+      {"--ca-file", &options.caFile},
+      {"--review-request-error", &raw.reviewRequestError},
+      {"--review-launch-error", &raw.reviewLaunchError}};
   for (const auto& [name, value] : words)
     if (app.count(name) > 0 && value->empty()) return std::string(name) + ": the value is empty";
   if (app.count("--seed") > 0)
@@ -65,6 +89,20 @@ std::string Check(const CLI::App& app, const RawOptions& raw, GameOptions& optio
     if (!options.consent)
       return "--consent: not in the form ads=yes|no,analytics=yes|no: " + raw.consent;
   }
+  if (app.count("--report-server") > 0) {
+    if (!IsReportServerAddress(raw.reportServer))
+      return "--report-server: not an http:// or https:// address, nor none: " + raw.reportServer;
+    options.reportServer = raw.reportServer;
+  }
+  if (!raw.safeArea.empty()) {
+    const auto insets = engine::ParseScreenInsets(raw.safeArea);
+    if (!insets) return "--safe-area: not four pixel counts LEFT,TOP,RIGHT,BOTTOM: " + raw.safeArea;
+    options.safeAreaInsets = *insets;
+  }
+  for (const auto& [name, word, error] :
+       {std::tuple{"--review-request-error", &raw.reviewRequestError, &options.reviewRequestError},
+        std::tuple{"--review-launch-error", &raw.reviewLaunchError, &options.reviewLaunchError}})
+    if (std::string fault = CheckReviewError(name, *word, error); !fault.empty()) return fault;
   if (!raw.now.empty()) {
     options.now = engine::DateTime::ParseIso8601(raw.now);
     if (!options.now) return "--now: not a UTC time in the form YYYY-MM-DDTHH:MM:SS: " + raw.now;
@@ -101,6 +139,27 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
                "Forget the stored privacy choice, so the player is asked again");
   app.add_flag("--gaid-error", options.gaidError,
                "The advertising-id plug-in answers with an error (asked again every 5 s)");
+  app.add_option("--safe-area", raw.safeArea,
+                 "Keep the interface this many pixels from the screen's edges, as a phone's notch "
+                 "would: LEFT,TOP,RIGHT,BOTTOM (default 0,0,0,0)");
+  app.add_option("--report-server", raw.reportServer,
+                 "Base address of the reporting server (progress reports, user check), or none "
+                 "(default: the scene's reportServer.baseAddress)");
+  app.add_option("--ca-file", options.caFile,
+                 "PEM certificates trusted besides the system's, for the reporting server and the "
+                 "remote configuration (default: the scene's remoteConfig.caFile)");
+  app.add_option("--review-request-error", raw.reviewRequestError,
+                 "The store's review service fails the request for the review flow with this "
+                 "error: API_NOT_AVAILABLE, STORE_NOT_FOUND, INVALID_REQUEST, NETWORK_ERROR or "
+                 "INTERNAL_ERROR");
+  app.add_option("--review-launch-error", raw.reviewLaunchError,
+                 "The store's review service fails the launch of the review flow with this error "
+                 "(the same names)");
+  app.add_flag("--offline", options.offline,
+               "The phone has no network: every request fails, the consent waits for the network");
+  app.add_flag_callback(
+      "--no-vpn-check", [&options] { options.vpnCheck = false; },
+      "Leave the VPN check out: no blocking layer at the start (tests of the rest of the game)");
 
   auto* prefs = app.add_subcommand(
       "prefs", "Inspect the preference store, read-only: list | get KEY | dump [--decrypt]");
@@ -109,6 +168,12 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
       "analytics",
       "Print the analytics events that left the game, read-only: [--since ISO] [--name NAME]");
   events->prefix_command();
+  auto* simulate = app.add_subcommand(
+      "simulate",
+      "A bot plays the game headless and the economy is plotted: --hours H [--policy idle|casual|"
+      "greedy] [--seed N] [--fps F] [--out DIR] [--scene FILE] [--remote-config SRC] [--sessions "
+      "\"play 20m, away 3h\"], or --compare DIR_A DIR_B --out DIR (see simulate --help)");
+  simulate->prefix_command();
   app.footer(ScriptCommandHelp());
 
   try {
@@ -134,6 +199,10 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
   if (events->parsed()) {
     options.analyticsCommand = true;
     options.analyticsArgs = events->remaining();
+  }
+  if (simulate->parsed()) {
+    options.simulateCommand = true;
+    options.simulateArgs = simulate->remaining();
   }
   return options;
 }

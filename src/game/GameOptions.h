@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/engine/DateTime.h"
+#include "platform/input/ScreenInsets.h"
 #include "platform/sdk/consent/ConsentChoice.h"
+#include "platform/sdk/review/ReviewError.h"
 
 // What the command line asked for.
 struct GameOptions {
@@ -24,10 +26,21 @@ struct GameOptions {
   std::optional<consent::ConsentChoice> consent;  // the privacy answer given before the start
   bool resetConsent = false;                      // forget the stored privacy choice first
   bool gaidError = false;                         // the advertising-id plug-in answers errors
+  // The store's review service fails its request or launch step with this error.
+  review::ReviewError reviewRequestError = review::ReviewError::None;
+  review::ReviewError reviewLaunchError = review::ReviewError::None;
+  engine::ScreenInsets safeAreaInsets;            // a notch or system bars to keep clear of
+  // The reporting server's base address ("none": reporting off); unset: the scene's.
+  std::optional<std::string> reportServer;
+  std::string caFile;    // PEM certificates trusted besides the system's; empty: the scene's
+  bool offline = false;  // the phone says it has no network
+  bool vpnCheck = true;  // false: no VPN check (the automation of everything else)
   bool prefsCommand = false;                      // "merge-idle prefs ..." was asked for
   std::vector<std::string> prefsArgs;             // the words after "prefs"
   bool analyticsCommand = false;                  // "merge-idle analytics ..." was asked for
   std::vector<std::string> analyticsArgs;         // the words after "analytics"
+  bool simulateCommand = false;                   // "merge-idle simulate ..." was asked for
+  std::vector<std::string> simulateArgs;          // the words after "simulate"
 };
 
 // Parses the command line. Returns nullopt with exitCode set when the program should stop

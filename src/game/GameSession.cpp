@@ -10,13 +10,16 @@
 #include "core/PopupController.h"
 #include "game/AdvertisingIdSetup.h"
 #include "game/HouseAdScreen.h"
+#include "game/LogCaptureSetup.h"
 #include "game/PrivacySetup.h"
+#include "game/RateUsSetup.h"
 #include "game/SceneBuilder.h"
 #include "game/ScriptCommands.h"
 #include "game/StateDump.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/NativeDialogs.h"
 #include "platform/sdk/PackageManager.h"
 #include "platform/sdk/ads/AdSdk.h"
 #include "platform/store/PrefsStore.h"
@@ -60,8 +63,11 @@ GameSession::GameSession(const GameOptions& options, const std::string& dataFold
       _engine(std::make_unique<engine::Engine>(MakeClock(options, &_manualClock))) {
   SetUpPrivacy(options, dataFolder);
   SetUpAdvertisingId(options, dataFolder);
+  SetUpStoreReview(options, dataFolder);
+  SetUpLogCapture(dataFolder);
   if (options.seedGiven) engine::Random::Seed(options.seed);
   engine::PackageManager::SetInstalled(options.installedApps);
+  engine::NativeDialogs::Reset();
   // The ads have a generator of their own, so the game's draws stay as they were.
   const uint64_t adSeed = options.seedGiven ? options.seed : kDefaultAdSeed;
   adsdk::AdSdk::Instance().Configure({}, static_cast<uint32_t>(adSeed ^ (adSeed >> 32)));
@@ -70,9 +76,13 @@ GameSession::GameSession(const GameOptions& options, const std::string& dataFold
 bool GameSession::Build(std::string* error) {
   engine::Input::Reset();
   engine::Input::SetScreen(1280, 720, 96);
+  engine::Input::SetSafeAreaInsets(_options.safeAreaInsets);
   _engine->SetInputPhase([] { engine::Input::BeginFrame(); });
   SceneBuilder builder(*_engine);
+  builder.SetMotion(!_options.headless);
   builder.SetRemoteConfigSource(RemoteConfigSource(_options));
+  builder.SetReportServerOptions({_options.reportServer, _options.caFile, _options.offline});
+  builder.SetVpnCheck(_options.vpnCheck);
   std::string path = _options.sceneFile.empty()
                          ? std::string(build_settings::kSourceDataDir) + "/scene.json"
                          : _options.sceneFile;
@@ -97,6 +107,7 @@ void GameSession::Start() {
 
 void GameSession::Frame(float dt) {
   _engine->Step(dt);
+  QuitWhenAsked();
   adsdk::AdSdk::Instance().Step(dt);
   engine::RemoteConfigService* remote = RemoteService();
   if (remote && !remote->Step(kRemoteSettleTimeout))
@@ -127,7 +138,13 @@ void GameSession::GoToBackgroundAndQuit() {
 std::string GameSession::Run(const ScriptCommand& c) {
   Start();
   const ScriptCommandEntry* entry = FindScriptCommand(c.name);
-  return entry ? entry->run(*this, c) : NotAvailable(c.name);
+  std::string error = entry ? entry->run(*this, c) : NotAvailable(c.name);
+  QuitWhenAsked();
+  return error;
+}
+
+void GameSession::QuitWhenAsked() {
+  if (_engine->quitRequested()) GoToBackgroundAndQuit();
 }
 
 Place* GameSession::PlaceOfShownWorld(int index, std::string* error) const {

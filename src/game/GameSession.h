@@ -69,6 +69,8 @@ class GameSession {
 
  private:
   class Place* PlaceOfShownWorld(int index, std::string* error) const;
+  // The game asked to end (a dialog's dismissal, say): it quits as a closed app does.
+  void QuitWhenAsked();
 
   GameOptions _options;
   std::vector<std::string> _worldNames;

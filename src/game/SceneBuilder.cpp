@@ -37,11 +37,20 @@
 #include "game/AdsBuilder.h"
 #include "game/AdvertisingIdSetup.h"
 #include "game/ConsentBuilder.h"
+#include "game/GameArt.h"
+#include "game/LookBuilder.h"
+#include "game/LogCaptureSetup.h"
+#include "game/RateUsSetup.h"
 #include "game/ReframeOnResize.h"
 #include "game/RemoteConfigBuilder.h"
+#include "game/ReportServerSetup.h"
+#include "game/ReportingBuilder.h"
 #include "game/SceneJson.h"
+#include "game/SocialLoginBuilder.h"
 #include "game/ViewportMarker.h"
+#include "game/VpnCheckerBuilder.h"
 #include "game/wiring/PopupRelay.h"
+#include "game/wiring/RateUsRelay.h"
 #include "game/wiring/RemoteValuesRelay.h"
 #include "game/wiring/ServicesRelay.h"
 #include "kit/BehaviourEvents.h"
@@ -50,6 +59,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/DisableByTimer.h"
 #include "ui/HudBuilder.h"
 #include "ui/MainUiBuilder.h"
@@ -110,7 +120,10 @@ bool SceneBuilder::Build(const std::string& path, std::string* error) {
 
 bool SceneBuilder::BuildFromText(const std::string& text, std::string* error) {
   try {
-    BuildScene(scene_json::SceneSettingsOf(Json::parse(text, nullptr, true, true)));
+    SceneSettings scene = scene_json::SceneSettingsOf(Json::parse(text, nullptr, true, true));
+    if (!_reportServerOptions.caFile.empty())
+      scene.remoteConfig.service.extraCaFile = _reportServerOptions.caFile;
+    BuildScene(scene);
     return true;
   } catch (const std::exception& e) {
     *error = std::string("scene description unusable: ") + e.what();
@@ -124,6 +137,7 @@ void SceneBuilder::BuildScene(const SceneSettings& scene) {
   ServicesRelay::Wire();
   AchievementsFeed::Wire();
   PopupRelay::Wire();
+  RateUsRelay::Wire();
   _engine.CreateGameObject("BehaviourEvents")->AddComponent<BehaviourEvents>();
   InputController::instance();
   PointerEventSystem::instance();
@@ -139,7 +153,7 @@ void SceneBuilder::BuildScene(const SceneSettings& scene) {
     _mostGrades = std::max(_mostGrades, static_cast<int>(world.items.grades.size()));
   for (size_t i = 0; i < std::size(kCrateTypes); ++i)
     _crateTemplates.push_back(
-        CrateTemplate(kCrateTypes[i], scene.crates.types.looks[i], scene.crates));
+        CrateTemplate(kCrateTypes[i], scene.crates.types.looks[i], scene.crates, scene.look));
   for (const WorldSectionSettings& world : scene.worlds) BuildWorld(world, scene);
   if (_worldNames.empty()) throw std::invalid_argument("the scene has no world");
   const UIMainController* mainUi = BuildMainUi(scene.worlds, scene.ui.mainUi);
@@ -152,6 +166,13 @@ void SceneBuilder::BuildScene(const SceneSettings& scene) {
   BuildAds(_engine, scene.ads);
   BuildConsent(_engine, scene.consent);
   BuildAdvertisingId(_engine);
+  BuildRateUs(_engine, scene.rateUs);
+  BuildLogSender(_engine, scene);
+  const ReportServer reportServer = BuildReportServer(
+      _engine, scene.reportServer, scene.remoteConfig.service.extraCaFile, _reportServerOptions);
+  BuildNetworkStats(_engine, scene.networkStats, reportServer);
+  BuildSocialLogin(_engine, scene.socialLogin);
+  if (_vpnCheck) BuildVpnChecker(_engine, reportServer);
 }
 
 void SceneBuilder::BuildAudio(const AudioControllerSettings& audio) {
@@ -176,6 +197,19 @@ engine::GameObject* SceneBuilder::Marker(engine::GameObject* parent, const std::
   return marker;
 }
 
+void SceneBuilder::KeepMarkersClearOfTheBars(const CameraController& camera) {
+  auto* top = camera._posTop->GetComponent<ViewportMarker>();
+  auto* bottom = camera._posBottom->GetComponent<ViewportMarker>();
+  for (const std::string& world : _worldNames) {
+    const engine::GameObject* root = _engine.FindRoot(world);
+    if (!root) continue;
+    if (engine::GameObject* bar = root->Find(HudBuilder::kTopBarPath))
+      top->keepBelow.emplace_back(bar->GetComponent<engine::RectTransform>());
+    if (engine::GameObject* bar = root->Find(HudBuilder::kBottomBarPath))
+      bottom->keepAbove.emplace_back(bar->GetComponent<engine::RectTransform>());
+  }
+}
+
 void SceneBuilder::BuildCamera(const CameraSettings& camera, const UIMainController& mainUi) {
   engine::GameObject* object = _engine.CreateGameObject("Main Camera");
   object->SetActive(false);
@@ -192,6 +226,7 @@ void SceneBuilder::BuildCamera(const CameraSettings& camera, const UIMainControl
   static_cast<CameraControllerSettings&>(*controller) = camera.controller;
   controller->_posTop = Marker(markers, "PosTop", 0.5f, area.top);
   controller->_posBottom = Marker(markers, "PosBottom", 0.5f, area.bottom);
+  KeepMarkersClearOfTheBars(*controller);
   controller->_posLeft = Marker(markers, "PosLeft", area.left, mid);
   controller->_posRightNone = Marker(markers, "PosRightNone", area.rightNone, mid);
   // The world buttons stand at the right edge: while they show, the field keeps clear of them.
@@ -215,7 +250,7 @@ void SceneBuilder::BuildWorld(const WorldSectionSettings& world, const SceneSett
   static_cast<GameplayControllerSettings&>(*gameplay) = world.gameplay;
   static_cast<LevelingSettings&>(gameplay->_leveling) = world.leveling;
 
-  BuildItems(*root, world.items);
+  BuildItems(*root, world.items, scene.look.items);
   auto* shop = _engine.CreateGameObject("Shop", root)->AddComponent<ShopController>();
   static_cast<ShopControllerSettings&>(*shop) = world.shop;
   static_cast<AchievementsControllerSettings&>(
@@ -224,14 +259,16 @@ void SceneBuilder::BuildWorld(const WorldSectionSettings& world, const SceneSett
   auto* boosters = _engine.CreateGameObject("Boosters", root)->AddComponent<BoostersController>();
   for (const BoosterSettings& booster : world.boosters) boosters->_boosters.emplace_back(booster);
   BuildField(*root, world.field, scene);
-  HudBuilder(_engine, HudOf(scene), scene.ui.palette).Build(*root);
+  if (UIController* hud = HudBuilder(_engine, HudOf(scene), scene.ui.palette).Build(*root))
+    LookBuilder(_engine, scene.look, _motion).DressHud(*hud);
 
   auto* w = root->AddComponent<World>();
   static_cast<WorldSettings&>(*w) = world.settings;
   root->SetActive(true);
 }
 
-void SceneBuilder::BuildItems(engine::GameObject& root, const ItemsSettings& items) {
+void SceneBuilder::BuildItems(engine::GameObject& root, const ItemsSettings& items,
+                              const ItemArtLook& art) {
   auto* controller = _engine.CreateGameObject("Items", &root)->AddComponent<ItemsController>();
   static_cast<ItemsControllerSettings&>(*controller) = items.controller;
   for (size_t g = 0; g < items.grades.size(); ++g) {
@@ -247,6 +284,14 @@ void SceneBuilder::BuildItems(engine::GameObject& root, const ItemsSettings& ite
   }
   if (controller->grades.size() < 2)
     throw std::invalid_argument("a world needs at least two grades");
+  std::vector<std::string> names;
+  std::vector<engine::Color> colors;
+  for (const ItemGradeData& data : controller->grades) {
+    names.push_back(data.name);
+    colors.push_back(data.sprite.color);
+  }
+  const auto pictures = game_art::GradePictures(art, names, colors);
+  for (size_t g = 0; g < pictures.size(); ++g) controller->grades[g].sprite.picture = pictures[g];
 }
 
 void SceneBuilder::BuildField(engine::GameObject& root, const FieldSettings& field,
@@ -345,10 +390,15 @@ engine::GameObject* SceneBuilder::ItemTemplate(const std::string& kind,
   component->_textEffectTemplate = _coinsTextTemplate;
   component->_sndTick = item.tickSound;
   component->_particlesMergedTemplate = EffectTemplate("MergeParticles", item.particlesTime);
+  LookBuilder(_engine, scene.look, _motion)
+      .AddMergeRing(*component->_particlesMergedTemplate.get(), size);
   component->_expTrailTemplate =
       HudBuilder(_engine, HudOf(scene), scene.ui.palette).ExpTrailTemplate();
   engine::GameObject* sprite = _engine.CreateGameObject(Item::kSpriteName, t);
-  AddPicture(*sprite, {}, size, item.sortingOrder);
+  engine::SpriteRenderer* picture = AddPicture(*sprite, {}, size, item.sortingOrder);
+  picture->labelHeight = scene.look.items.labelHeight;
+  picture->labelPlate = game_art::BadgeOf(scene.look.items);
+  picture->labelPlateSize = scene.look.items.badgeRadius;
   auto* animator = t->AddComponent<engine::Animator>();
   animator->visualPath = Item::kSpriteName;
   animator->AddClip(item.mergeClip);
@@ -373,7 +423,8 @@ ItemCpsFall* SceneBuilder::FallingItem(engine::GameObject& t, const CpsFallSetti
 
 engine::GameObject* SceneBuilder::CrateTemplate(BoxView::BoxType type,
                                                 const CrateLookSettings& look,
-                                                const CrateSettings& crates) {
+                                                const CrateSettings& crates,
+                                                const LookSettings& art) {
   const std::string name = BoxView::TypeName(type);
   const float size = crates.size;
   engine::GameObject* t = _engine.CreateTemplate("Crate" + name);
@@ -386,13 +437,19 @@ engine::GameObject* SceneBuilder::CrateTemplate(BoxView::BoxType type,
   view->_sndSpawn = crates.spawnSound;
   view->_sndUnpack = crates.unpackSound;
   view->_particlesUnpackTemplate = EffectTemplate("UnpackParticles", crates.particlesTime);
-  engine::Sprite picture{"crate_" + name, look.shape, look.color};
+  LookBuilder(_engine, art, _motion)
+      .AddCrateOpening(*view->_particlesUnpackTemplate.get(),
+                       game_art::CrateLidOf(art.crates, name, look.color), size);
+  engine::Sprite picture{"crate_" + name, look.shape, look.color,
+                         game_art::CratePictureOf(art.crates, name, look.color)};
   engine::GameObject* visual = _engine.CreateGameObject("Visual", t);
   AddPicture(*visual, picture, size, crates.sortingOrder)->label = look.label;
   if (type == BoxView::BoxType::BetterBox)
-    for (int g = 0; g < _mostGrades; ++g)
-      view->_grades.push_back({picture.name + std::to_string(g), picture.shape,
-                               scene_json::Hue(0.1f + 0.02f * static_cast<float>(g), 0.7f)});
+    for (int g = 0; g < _mostGrades; ++g) {
+      const engine::Color body = scene_json::Hue(0.1f + 0.02f * static_cast<float>(g), 0.7f);
+      view->_grades.push_back({picture.name + std::to_string(g), picture.shape, body,
+                               game_art::CratePictureOf(art.crates, name, body)});
+    }
   auto* animator = t->AddComponent<engine::Animator>();
   animator->visualPath = "Visual";
   animator->AddClip(crates.shakeClip);

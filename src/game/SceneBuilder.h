@@ -9,6 +9,7 @@
 #include "game/SceneSettings.h"
 #include "platform/engine/Engine.h"
 
+class CameraController;
 class ItemCpsFall;
 class UIMainController;
 
@@ -29,6 +30,14 @@ class SceneBuilder {
   const std::vector<std::string>& worldNames() const { return _worldNames; }
   // Where the remote values come from (an address, a path or "none"); "none" unless set.
   void SetRemoteConfigSource(std::string source) { _remoteConfigSource = std::move(source); }
+  // Motion effects (a window run); off by default, so headless runs have none.
+  void SetMotion(bool on) { _motion = on; }
+  // The command line's reporting server, extra CA file and network state.
+  void SetReportServerOptions(ReportServerOptions options) {
+    _reportServerOptions = std::move(options);
+  }
+  // Whether the VPN check goes into the scene (it does unless told otherwise).
+  void SetVpnCheck(bool on) { _vpnCheck = on; }
 
  private:
   using Json = nlohmann::json;
@@ -41,7 +50,7 @@ class SceneBuilder {
   UIMainController* BuildMainUi(const std::vector<WorldSectionSettings>& worlds,
                                 const MainUiSettings& look);
   void BuildWorld(const WorldSectionSettings& world, const SceneSettings& scene);
-  void BuildItems(engine::GameObject& root, const ItemsSettings& items);
+  void BuildItems(engine::GameObject& root, const ItemsSettings& items, const ItemArtLook& art);
   void BuildField(engine::GameObject& root, const FieldSettings& field, const SceneSettings& scene);
   engine::GameObject* PlaceTemplate(const PlaceSettings& place);
   // The item template of that kind ("Item" or "ItemCpsFall"), made on first use.
@@ -52,13 +61,19 @@ class SceneBuilder {
   engine::GameObject* CoinsTextTemplate(const CoinsTextSettings& text);
   engine::GameObject* DoublingEffectTemplate(const DoublingSettings& doubling);
   engine::GameObject* CrateTemplate(BoxView::BoxType type, const CrateLookSettings& look,
-                                    const CrateSettings& crates);
+                                    const CrateSettings& crates, const LookSettings& art);
   engine::GameObject* EffectTemplate(const std::string& name, float seconds);
   engine::GameObject* Marker(engine::GameObject* parent, const std::string& name, float x, float y);
+  // The field-area markers stay between the HUDs' bars, wherever the banner and the safe area
+  // put them.
+  void KeepMarkersClearOfTheBars(const CameraController& camera);
 
   engine::Engine& _engine;
   std::vector<std::string> _worldNames;
   std::string _remoteConfigSource{engine::RemoteConfigService::kNoSource};
+  bool _motion = false;
+  ReportServerOptions _reportServerOptions;
+  bool _vpnCheck = true;
   engine::GameObject* _placeTemplate = nullptr;
   std::map<std::string, engine::GameObject*> _itemTemplates;
   engine::GameObject* _coinsTextTemplate = nullptr;

@@ -1,9 +1,9 @@
 #include "game/SceneJson.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "game/SettingsReader.h"
+#include "platform/engine/ColorHsv.h"
 
 namespace scene_json {
 
@@ -55,25 +55,7 @@ void ReadAnimationClip(const Json& value, engine::AnimationClip& clip) {
 }
 
 engine::Color Hue(float hue, float saturation, float value) {
-  float h = (hue - std::floor(hue)) * 6.f;
-  int sector = static_cast<int>(h) % 6;
-  float f = h - std::floor(h);
-  float p = value * (1 - saturation), q = value * (1 - saturation * f),
-        t = value * (1 - saturation * (1 - f));
-  switch (sector) {
-    case 0:
-      return {value, t, p, 1};
-    case 1:
-      return {q, value, p, 1};
-    case 2:
-      return {p, value, t, 1};
-    case 3:
-      return {p, q, value, 1};
-    case 4:
-      return {t, p, value, 1};
-    default:
-      return {value, p, q, 1};
-  }
+  return engine::ColorFromHsv(hue, saturation, value);
 }
 
 }  // namespace scene_json

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/LookJson.h"
 #include "game/SceneJson.h"
 #include "game/SettingsReader.h"
 #include "game/TutorialTipJson.h"
@@ -424,14 +425,51 @@ void from_json(const Json& j, ConsentSectionSettings& s) {
   read("statisticsAddDays", s.statisticsAddDays).Done();
 }
 
+void from_json(const Json& j, ReportServerSettings& s) {
+  SettingsReader read(j);
+  read("baseAddress", s.baseAddress).Done();
+}
+
+void from_json(const Json& j, NetworkStatsSectionSettings& s) {
+  SettingsReader read(j);
+  read("log", s.analytics._isLog)("ignoresConsent", s.analytics.isIgnoreConsent);
+  read("cooldown", s.sender._cooldown)("ignoreOnCooldown", s.sender._isIgnoreOnCooldown);
+  read("scoreMultiplier", s.sender._scoreMultiplier);
+  read("customIdentifier", s.sender._identifierCustom).Done();
+  s.sender._isCustomIdentifier = !s.sender._identifierCustom.empty();
+}
+
+void from_json(const Json& j, ZuFacebookLoginButtonSettings& s) {
+  SettingsReader read(j);
+  read("remoteStateDefault", s.remoteStateDefault).Done();
+}
+
+void from_json(const Json& j, RateUsPopupSettings& s) {
+  SettingsReader read(j);
+  read("showAfterEventCounted", s._showAfterEventCounted);
+  read("secondsToNextShowing", s._secondsToNextShowing);
+  read("saveEventCountingBetweenSessions", s._isSaveEventCountingBetweenSessions);
+  read("triggerOnStart", s._isTriggerOnStart)("debug", s._isDebug)("log", s._isLog).Done();
+}
+
+void from_json(const Json& j, LogSenderSettings& s) {
+  SettingsReader read(j);
+  read("enableNotification", s.isEnableNotification)("notificationIcon", s.notificationIcon);
+  read("combos", s.combos)("log", s._isLog).Done();
+  for (int fingers : s.combos)
+    if (fingers < 0) throw scene_json::SettingsError("combos", "finger counts are 0 or more");
+}
+
 void from_json(const Json& j, SceneSettings& s) {
   SettingsReader read(j);
   read.Required("camera", s.camera).Required("place", s.place).Required("item", s.item);
   read.Required("doubling", s.doubling).Required("crates", s.crates);
   read.Required("mergeSounds", s.mergeSounds)("mergeSoundLength", s.mergeSoundLength);
-  read.Required("tutorial", s.tutorial).Required("worlds", s.worlds)("ui", s.ui);
+  read.Required("tutorial", s.tutorial).Required("worlds", s.worlds)("ui", s.ui)("look", s.look);
   read("globalBoosters", s.globalBoosters);
-  read("autoMerge", s.autoMerge);
+  read("autoMerge", s.autoMerge)("reportServer", s.reportServer)("networkStats", s.networkStats);
+  read("rateUs", s.rateUs)("logSender", s.logSender);
+  read("socialLogin", s.socialLogin);
   read("remoteConfig", s.remoteConfig)("ads", s.ads)("consent", s.consent)("audio", s.audio).Done();
 }
 

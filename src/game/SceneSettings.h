@@ -30,6 +30,8 @@
 #include "features/shop/ShopController.h"
 #include "features/worlds/World.h"
 #include "features/worlds/WorldButtonObj.h"
+#include "game/LookSettings.h"
+#include "game/ReportServerSetup.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/AnimationCurve.h"
 #include "platform/engine/Math.h"
@@ -40,6 +42,10 @@
 #include "services/FirebaseRemoteConfigController.h"
 #include "services/GDPRConsent.h"
 #include "services/GdprDependAnalyticsService.h"
+#include "services/LogSenderController.h"
+#include "services/NetworkStatsSender.h"
+#include "services/RateUsPopupController.h"
+#include "services/ZuFacebookLoginButton.h"
 #include "ui/HudBuilder.h"
 #include "ui/MainUiBuilder.h"
 #include "ui/PopupsBuilder.h"
@@ -234,6 +240,12 @@ struct ConsentSectionSettings {
   int statisticsAddDays = 0;
 };
 
+// The progress reports to the reporting server.
+struct NetworkStatsSectionSettings {
+  GdprDependAnalyticsSettings analytics;
+  NetworkStatsSettings sender;
+};
+
 struct SceneSettings {
   CameraSettings camera;
   PlaceSettings place;
@@ -246,9 +258,15 @@ struct SceneSettings {
   std::vector<WorldSectionSettings> worlds;
   GlobalBoosterSettings globalBoosters;
   UiSettings ui;
+  LookSettings look;
   RemoteConfigSettings remoteConfig;
   AdsSectionSettings ads;
   ConsentSectionSettings consent;
+  ReportServerSettings reportServer;
+  NetworkStatsSectionSettings networkStats;
+  RateUsPopupSettings rateUs;
+  LogSenderSettings logSender;
+  ZuFacebookLoginButtonSettings socialLogin;
   AutoMergeContollerSettings autoMerge;
   AudioControllerSettings audio;
 };

@@ -8,7 +8,10 @@
 #include "features/worlds/World.h"
 #include "game/AdCommands.h"
 #include "game/ConsentCommands.h"
+#include "game/SocialCommands.h"
 #include "game/GameSession.h"
+#include "game/GestureCommands.h"
+#include "game/ReviewCommands.h"
 #include "game/ScriptWords.h"
 #include "platform/sdk/NativeDialogs.h"
 
@@ -167,6 +170,15 @@ const ScriptCommandEntry kCommands[] = {
     {"consent", "consent ads yes|no analytics yes|no",
      "answer the privacy question being asked: personalised ads, usage analytics", ParseConsent,
      RunConsent},
+    {"review", "review stars 1-5|dismiss or review fail request|launch ERROR|none",
+     "answer the open \"Rate this game\" panel; make the store's review service fail a step",
+     ParseReview, RunReview},
+    {"touches", "touches COUNT [COUNT...]",
+     "that many fingers on the screen in turn, then none (4 0 2 0 4 0 1 0 5 saves the log)",
+     ParseTouches, RunTouches},
+    {"social", "social accept|cancel",
+     "answer the social network's sign-in dialog (opened by press social:login)", ParseSocial,
+     RunSocial},
 };
 
 }  // namespace

@@ -14,9 +14,13 @@
 #include "game/BoosterStateDump.h"
 #include "game/ConsentStateDump.h"
 #include "game/GaidStateDump.h"
+#include "game/RateUsStateDump.h"
+#include "game/ReportsStateDump.h"
 #include "game/RewardStateDump.h"
 #include "game/ShopStateDump.h"
+#include "game/SocialLoginStateDump.h"
 #include "game/UiStateDump.h"
+#include "game/VpnStateDump.h"
 #include "persistence/SaveableDecimal.h"
 #include "persistence/SaveableInt.h"
 #include "platform/engine/GameObject.h"
@@ -116,6 +120,11 @@ nlohmann::ordered_json DumpGameState(const std::vector<std::string>& worldNames)
   dump["consent"] = DumpConsent();
   dump["analytics"] = DumpAnalytics();
   dump["gaid"] = DumpGaid();
+  dump["rateUs"] = DumpRateUs();
+  dump["logSender"] = DumpLogSender();
+  dump["reports"] = DumpReports();
+  dump["socialLogin"] = DumpSocialLogin();
+  dump["vpn"] = DumpVpn();
   dump["adIntervals"] = DumpAdIntervals();
   return dump;
 }

@@ -1,5 +1,6 @@
 #include "game/UiOverlay.h"
 
+#include "game/NativeDialogLayout.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/NativeDialogs.h"
@@ -17,6 +18,13 @@ Vec2 PivotOf(TextAnchor a) {
   return {0.5f * static_cast<float>(i % 3), 1.f - 0.5f * static_cast<float>(i / 3)};
 }
 
+void DrawImage(engine::SdlRenderer2D& r, const engine::UIDrawCommand& c) {
+  if (c.picture)
+    r.DrawPicture(*c.picture, c.rect, c.color, c.rotation);
+  else
+    r.DrawShape(c.shape, c.rect, c.color, c.rotation);
+}
+
 void DrawCommand(engine::SdlRenderer2D& r, const engine::UIDrawCommand& c) {
   if (c.clipped) r.ClipTo(c.clip);
   if (c.kind == engine::UIDrawCommand::Kind::Text) {
@@ -26,9 +34,9 @@ void DrawCommand(engine::SdlRenderer2D& r, const engine::UIDrawCommand& c) {
   } else if (c.fillMethod == engine::FillMethod::Horizontal ||
              c.fillMethod == engine::FillMethod::Vertical) {
     r.ClipTo(c.fillRect);
-    r.DrawShape(c.shape, c.rect, c.color, c.rotation);
+    DrawImage(r, c);
   } else {
-    r.DrawShape(c.shape, c.rect, c.color, c.rotation);
+    DrawImage(r, c);
   }
   r.ClearClip();
 }
@@ -38,17 +46,16 @@ void DrawDialog(engine::SdlRenderer2D& r, const engine::NativeDialog& dialog) {
   float w = static_cast<float>(engine::Input::screenWidth());
   float h = static_cast<float>(engine::Input::screenHeight());
   r.DrawRect({0, 0, w, h}, {0, 0, 0, 0.55f});
-  Rect box{w * 0.2f, h * 0.3f, w * 0.6f, h * 0.4f};
+  const NativeDialogLayout layout = LayoutNativeDialog(w, h, dialog.buttons.size());
+  const Rect& box = layout.box;
   r.DrawShape(engine::SpriteShape::RoundedRect, box, {0.96f, 0.96f, 0.98f, 1});
-  float line = std::max(18.f, h * 0.035f);
+  const float line = layout.line;
   r.DrawText(dialog.title, {box.x + box.width / 2, box.y + box.height - line * 1.2f}, line * 1.1f,
              {0.1f, 0.1f, 0.15f, 1});
   r.DrawText(dialog.message, {box.x + box.width / 2, box.y + box.height * 0.55f}, line * 0.8f,
              {0.2f, 0.2f, 0.25f, 1});
-  size_t n = dialog.buttons.size();
-  for (size_t i = 0; i < n; ++i) {
-    float bw = box.width / static_cast<float>(n);
-    Rect button{box.x + bw * static_cast<float>(i) + 8, box.y + 8, bw - 16, line * 2};
+  for (size_t i = 0; i < layout.buttons.size(); ++i) {
+    const Rect& button = layout.buttons[i];
     r.DrawShape(engine::SpriteShape::RoundedRect, button, {0.25f, 0.5f, 0.9f, 1});
     r.DrawText(dialog.buttons[i], {button.x + button.width / 2, button.y + button.height / 2},
                line * 0.8f, {1, 1, 1, 1});

@@ -10,6 +10,11 @@
 #include "game/GameSession.h"
 #include "game/GameSounds.h"
 #include "game/HouseAdOverlay.h"
+#include "game/NativeDialogScreen.h"
+#include "game/SocialLoginOverlay.h"
+#include "game/SocialLoginScreen.h"
+#include "game/ReviewOverlay.h"
+#include "game/ReviewScreen.h"
 #include "game/UiOverlay.h"
 #include "platform/audio/WavFile.h"
 #include "platform/backend/sdl/RunWindowLoop.h"
@@ -17,6 +22,13 @@
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/ads/AdSdk.h"
+
+namespace {
+
+// How long a digit key's fingers stay on the screen: a few frames, so that each count is seen.
+constexpr int kFingerHoldFrames = 6;
+
+}  // namespace
 
 std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(GameSession& session, std::string* error) {
   auto window = engine::SdlWindow::Open(session.engine());
@@ -33,14 +45,21 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, std::unique_ptr<engine::Sdl
       _renderer(std::make_unique<engine::SdlRenderer2D>(*_window)) {
   _renderer->AddOverlay(DrawUiOverlay);
   _renderer->AddOverlay(DrawHouseAdOverlay);
+  _renderer->AddOverlay(DrawReviewOverlay);
   _renderer->AddOverlay(DrawConsentOverlay);
+  _renderer->AddOverlay(DrawSocialLoginOverlay);
+  ReviewScreen::Create(_session.engine());
   // The privacy question, while it is asked, takes the pointer from the game.
   ConsentScreen::Create(_session.engine());
+  // A native dialog, while shown, takes the pointer too: its buttons answer it.
+  NativeDialogScreen::Create(_session.engine());
+  SocialLoginScreen::Create(_session.engine());
   // Scripted frames run through the session; they read the window's events and are drawn too.
   engine::Engine& e = _session.engine();
   e.SetInputPhase([this] {
     _window->PumpEvents();
     HandleKeys();
+    LiftFingersInTime();
     engine::Input::BeginFrame();
   });
   e.SetDrawPhase([this] { _renderer->DrawFrame(); });
@@ -62,10 +81,18 @@ WindowFrontEnd::~WindowFrontEnd() {
 void WindowFrontEnd::HandleKeys() {
   for (int key : _window->TakeKeyPresses()) {
     if (key == SDLK_ESCAPE) _session.CloseTopmostPopup();
+    if (key >= SDLK_1 && key <= SDLK_9) {
+      _fingers.SetFingers(key - SDLK_0);
+      _fingerFramesLeft = kFingerHoldFrames;
+    }
     if (key != SDLK_r && key != SDLK_i) continue;
     const std::string refused = RequestAd(key == SDLK_r);
     if (!refused.empty()) engine::Log::Warning("ads request: " + refused);
   }
+}
+
+void WindowFrontEnd::LiftFingersInTime() {
+  if (_fingerFramesLeft > 0 && --_fingerFramesLeft == 0) _fingers.SetFingers(0);
 }
 
 void WindowFrontEnd::Play(const std::function<bool()>& keepRunning) {

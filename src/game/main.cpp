@@ -3,6 +3,7 @@
 #include "game/AnalyticsCommand.h"
 #include "game/GameApp.h"
 #include "game/GameOptions.h"
+#include "game/sim/SimulateCommand.h"
 #include "persistence/PrefsInspector.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   if (options->analyticsCommand)
     return RunAnalyticsCommand(options->analyticsArgs, ResolveDataDir(options->dataDir), std::cout,
                                std::cerr);
+  if (options->simulateCommand) return RunSimulateCommand(options->simulateArgs, std::cout, std::cerr);
   return RunGame(*options);
 }

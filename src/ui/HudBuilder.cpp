@@ -13,6 +13,9 @@
 #include "ui/ExpTrailEffect.h"
 #include "ui/FreeGiftButtonBuilder.h"
 #include "ui/HandPicture.h"
+#include "ui/PositionSetter.h"
+#include "ui/ResetOnEnable.h"
+#include "ui/SafeZoneMover.h"
 #include "ui/UIController.h"
 #include "ui/UiButton.h"
 #include "ui/UiPalette.h"
@@ -26,14 +29,16 @@ UIController* HudBuilder::Build(engine::GameObject& worldRoot) {
   engine::GameObject* canvas = _ui.Canvas("HUD", _settings.sortingOrder, &worldRoot);
   auto* hud = canvas->AddComponent<UIController>();
   static_cast<UIControllerSettings&>(*hud) = _settings.controller;
-  BuildTopBar(canvas, *hud);
-  BuildBottomBar(canvas, *hud);
+  engine::GameObject* zone = _ui.Rect("SafeZone", canvas, UiFactory::Fill())->gameObject();
+  zone->AddComponent<SafeZoneMover>();
+  BuildTopBar(zone, *hud);
+  BuildBottomBar(zone, *hud);
   return hud;
 }
 
-void HudBuilder::BuildTopBar(engine::GameObject* canvas, UIController& hud) {
+void HudBuilder::BuildTopBar(engine::GameObject* parent, UIController& hud) {
   engine::GameObject* bar =
-      _ui.Image("TopBar", canvas, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, _settings.topBarHeight}},
+      _ui.Image("TopBar", parent, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, _settings.topBarHeight}},
                 UiFactory::Shape(SpriteShape::Rect, _settings.bar))
           ->gameObject();
   BuildCoins(bar, hud);
@@ -82,12 +87,15 @@ void HudBuilder::BuildLevel(engine::GameObject* bar, UIController& hud) {
       _ui.Label("ExperienceText", slider->gameObject(), UiFactory::Fill(), "", 34);
 }
 
-void HudBuilder::BuildBottomBar(engine::GameObject* canvas, UIController& hud) {
+void HudBuilder::BuildBottomBar(engine::GameObject* parent, UIController& hud) {
   engine::GameObject* bar =
-      _ui.Image("BottomBar", canvas,
+      _ui.Image("BottomBar", parent,
                 {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, _settings.bottomBarHeight}},
                 UiFactory::Shape(SpriteShape::Rect, _settings.bar))
           ->gameObject();
+  auto* aboveBanner = bar->AddComponent<PositionSetter>();
+  aboveBanner->_panelExpectedHeight = _settings.bottomBarHeight;
+  aboveBanner->_offset = 0;
   MenuButton(bar, ButtonType::Settings, {{0, 0}, {0, 0}, {0, 0}, {30, 30}, {150, 150}}, "Settings",
              30);
   MenuButton(bar, ButtonType::Achievements, {{0, 0}, {0, 0}, {0, 0}, {200, 30}, {230, 150}},
@@ -119,6 +127,8 @@ void HudBuilder::MenuButton(engine::GameObject* bar, ButtonType type, const Layo
       _ui.Image("NewItem", button->gameObject(), UiFactory::At({1, 1}, {10, 10}, {48, 48}),
                 UiFactory::Shape(SpriteShape::Circle, _settings.badge));
   badge->raycastTarget = false;
+  static_cast<UIScaleAnimSettings&>(*badge->gameObject()->AddComponent<UIScaleAnim>()) =
+      _settings.badgePulse;
   _ui.Label("Mark", badge->gameObject(), UiFactory::Fill(), "!", 36);
   badge->gameObject()->SetActive(false);
   menu->_newItem = badge->gameObject();
@@ -152,8 +162,13 @@ void HudBuilder::BuildCrateButton(engine::GameObject* bar, UIController& hud) {
 void HudBuilder::BuildHand(engine::GameObject* bar, UIController& hud) {
   engine::Image* hand =
       BuildHandPicture(_ui, _palette, bar, {"HintHand", {125, 175}, "Tap", "TAP"});
-  hand->gameObject()->SetActive(false);
-  hud._handObj = hand->gameObject();
+  engine::GameObject* object = hand->gameObject();
+  static_cast<UIScaleAnimSettings&>(*object->AddComponent<UIScaleAnim>()) = _settings.handPulse;
+  auto* reset = object->AddComponent<ResetOnEnable>();
+  reset->isScale = true;
+  reset->isScaleSaved = true;
+  object->SetActive(false);
+  hud._handObj = object;
 }
 
 engine::GameObject* HudBuilder::ExpTrailTemplate() {
@@ -163,6 +178,7 @@ engine::GameObject* HudBuilder::ExpTrailTemplate() {
   const ExpTrailSettings& look = _settings.expTrail;
   glow->size = {look.size, look.size};
   glow->sortingOrder = look.sortingOrder;
+  static_cast<ImageColorHueSettings&>(*trail->AddComponent<ImageColorHue>()) = look.hue;
   auto* particles =
       _engine.CreateGameObject("Particles", trail)->AddComponent<engine::ParticleSystem>();
   particles->loop = true;

@@ -7,7 +7,9 @@
 #include "ui/AutoplayPanelBuilder.h"
 #include "ui/ButtonType.h"
 #include "ui/ExpTrailEffect.h"
+#include "ui/ImageColorHue.h"
 #include "ui/UIController.h"
+#include "ui/UIScaleAnim.h"
 #include "ui/UiFactory.h"
 #include "ui/UiPalette.h"
 
@@ -15,13 +17,19 @@ namespace engine {
 class GameObject;
 }
 
-// The experience trail's template: its flight, its picture's size (world units) and its
-// sorting order, above items and crates.
+// The experience trail's template: its flight, its picture's size (world units), its sorting
+// order, above items and crates, and how its colour runs round the colour wheel.
 struct ExpTrailSettings {
   ExpTrailEffectSettings effect;
   float size = 0.45f;
   int sortingOrder = 60;
+  ImageColorHueSettings hue{.offset = 0.12f, .speed = 0.6f};
 };
+
+// A gentle beat of a HUD element that asks for attention: 15 % larger and back, once a second.
+inline UIScaleAnimSettings HudPulse() {
+  return {._anim = engine::AnimationCurve({{0, 1}, {0.5f, 1.15f}, {1, 1}}), ._time = 1};
+}
 
 // The look of a world's HUD: its canvas's sorting order (below the world buttons, the tutorial
 // and the popups), the bars' heights (canvas units), the colours, the level star's pulse, the
@@ -45,15 +53,23 @@ struct HudSettings {
       .name = UIController::kStarTrigger, .duration = 0.35f, .scaleFrom = 1.4f};
   ExpTrailSettings expTrail;
   AutoplayPanelLook autoplay;
+  // The beat of the hint hand and of the menu buttons' new-item badges.
+  UIScaleAnimSettings handPulse = HudPulse();
+  UIScaleAnimSettings badgePulse = HudPulse();
 };
 
 // Builds a world's heads-up display in code, laid out for any window from 800x600 to 1920x1080
 // (the canvas is never smaller than 1920x1080 units): a top bar with coins, coins per second,
 // level star, experience bar and booster button, and a bottom bar with the menu buttons, the
-// crate button with its timer, the full-field label, the hint hand and the autoplay panel. The
-// field is framed between the two bars.
+// crate button with its timer, the full-field label, the hint hand and the autoplay panel. Both
+// bars sit in the screen's safe area (SafeZoneMover), the bottom bar just above the banner
+// (PositionSetter). The field is framed between the two bars.
 class HudBuilder {
  public:
+  // Where the bars are below the world's root.
+  static constexpr const char* kTopBarPath = "HUD/SafeZone/TopBar";
+  static constexpr const char* kBottomBarPath = "HUD/SafeZone/BottomBar";
+
   explicit HudBuilder(engine::Engine& engine, HudSettings settings = {}, UiPalette palette = {})
       : _engine(engine), _ui(engine), _settings(std::move(settings)), _palette(palette) {}
 
@@ -63,10 +79,10 @@ class HudBuilder {
   engine::GameObject* ExpTrailTemplate();
 
  private:
-  void BuildTopBar(engine::GameObject* canvas, UIController& hud);
+  void BuildTopBar(engine::GameObject* parent, UIController& hud);
   void BuildCoins(engine::GameObject* bar, UIController& hud);
   void BuildLevel(engine::GameObject* bar, UIController& hud);
-  void BuildBottomBar(engine::GameObject* canvas, UIController& hud);
+  void BuildBottomBar(engine::GameObject* parent, UIController& hud);
   void BuildCrateButton(engine::GameObject* bar, UIController& hud);
   void BuildHand(engine::GameObject* bar, UIController& hud);
   void MenuButton(engine::GameObject* bar, ButtonType type, const UiFactory::Layout& layout,

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEventSystem.h"
+#include "ui/SafeZoneMover.h"
 #include "ui/UIMainController.h"
 
 using engine::SpriteShape;
@@ -24,7 +25,9 @@ UIMainController* MainUiBuilder::Build(std::vector<WorldButtonObj> buttons,
   engine::GameObject* canvas = _ui.Canvas("MainUI", _settings.sortingOrder);
   canvas->SetActive(false);
   auto* controller = canvas->AddComponent<UIMainController>();
-  BuildWorldButtons(canvas, buttons);
+  engine::GameObject* zone = _ui.Rect("SafeZone", canvas, UiFactory::Fill())->gameObject();
+  zone->AddComponent<SafeZoneMover>();
+  BuildWorldButtons(zone, buttons);
   controller->_buttons = std::move(buttons);
   controller->_comingsoon = BuildComingSoon(canvas, worldNames);
   canvas->SetActive(true);
@@ -36,12 +39,12 @@ void MainUiBuilder::BuildEventSystem() {
   InputController::SetRaycaster(&engine::UIEventSystem::IsPointerOverUI);
 }
 
-void MainUiBuilder::BuildWorldButtons(engine::GameObject* canvas,
+void MainUiBuilder::BuildWorldButtons(engine::GameObject* zone,
                                       std::vector<WorldButtonObj>& buttons) {
   const float height =
       static_cast<float>(buttons.size()) * (_settings.buttonHeight + _settings.buttonGap);
   engine::GameObject* column =
-      _ui.Rect("WorldButtons", canvas,
+      _ui.Rect("WorldButtons", zone,
                UiFactory::At({1, 0.5f}, {-15, 0}, {_settings.buttonWidth, height}))
           ->gameObject();
   for (size_t i = 0; i < buttons.size(); ++i) {

@@ -41,7 +41,7 @@ class MainUiBuilder {
 
  private:
   void BuildEventSystem();
-  void BuildWorldButtons(engine::GameObject* canvas, std::vector<WorldButtonObj>& buttons);
+  void BuildWorldButtons(engine::GameObject* zone, std::vector<WorldButtonObj>& buttons);
   ComingSoonPanel* BuildComingSoon(engine::GameObject* canvas,
                                    const std::vector<std::string>& worldNames);
 

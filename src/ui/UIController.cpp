@@ -9,7 +9,6 @@
 #include "persistence/Extensions.h"
 #include "persistence/SaveableDecimal.h"
 #include "platform/camera/Camera.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "services/FirebaseRemoteConfigController.h"
@@ -54,7 +53,6 @@ void UIController::OnLevelUp() {
 
 void UIController::OnNewItemUnlocked() {
   WorldsPopups::ShowNewItemUnlockedPopup(world());
-  engine::Log::Info("UIController: no review check after a new item (no rate-us flow yet)");
 }
 
 void UIController::SetColorBoosterCPS() {
@@ -145,7 +143,10 @@ void UIController::Update() {
 void UIController::RefreshFast() {
   timerFast = 0;
   if (const GameplayController* g = gameplay()) {
-    if (_boxFillProgressImage) _boxFillProgressImage->SetFillAmount(g->TimerBoxProgress());
+    if (_boxFillEase)
+      _boxFillEase->SetTarget(g->TimerBoxProgress());
+    else if (_boxFillProgressImage)
+      _boxFillProgressImage->SetFillAmount(g->TimerBoxProgress());
     if (_textBoxCounter) _textBoxCounter->text = std::to_string(g->TimerBoxRemainingInt());
   }
   UpdateHand(gameFieldController());
@@ -170,7 +171,11 @@ void UIController::RefreshSlow() {
   if (!g) return;
   if (_experienceSlider) _experienceSlider->SetValue(g->expProgress());
   SetExpText(*g);
-  if (_earnedCoinsText) _earnedCoinsText->text = Extensions::ToStringShorten(g->coins().count());
+  if (_coinsCounter)
+    _coinsCounter->SetTarget(g->coins().count().ToDouble(),
+                             Extensions::ToStringShorten(g->coins().count()));
+  else if (_earnedCoinsText)
+    _earnedCoinsText->text = Extensions::ToStringShorten(g->coins().count());
   if (_earnedCoinsSpeedText && field)
     _earnedCoinsSpeedText->text = Extensions::ToStringShorten(field->CoinsPerSecond());
 }

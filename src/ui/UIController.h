@@ -12,6 +12,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "ui/FillEase.h"
+#include "ui/RollingCounter.h"
 
 class Booster;
 class GameFieldController;
@@ -46,6 +48,9 @@ class UIController : public WorldControllerBase<UIController>, public UIControll
   static constexpr const char* kStarTrigger = "scale";
 
   engine::Ref<engine::Image> _boxFillProgressImage;
+  // When set (a window run), the crate fill eases and the coins roll through them.
+  engine::Ref<FillEase> _boxFillEase;
+  engine::Ref<RollingCounter> _coinsCounter;
   engine::Ref<engine::Text> _textBoxCounter;
   // Shown while no place is free.
   engine::Ref<engine::GameObject> _objBoxFullText;

@@ -5,7 +5,7 @@
 // Turns its object about z at `speed` degrees per second of game time (negative: clockwise).
 class UIRotate : public engine::Component {
  public:
-  float speed = 0;
+  float speed = -20;
 
   void Update() override;
 };

@@ -110,7 +110,7 @@ TEST_F(GameFieldControllerTest, MergeUpgradesTheTargetRemovesTheDroppedAndAddsTh
   EXPECT_EQ(PlaceAt(0)->GetItem(), nullptr);
   EXPECT_EQ(field->Items.size(), 1u);
   EXPECT_EQ(gameplay->expTotal(), 3);
-  EXPECT_TRUE(log.Contains("score 1 (new record)"));
+  EXPECT_TRUE(log.Contains("Analytics [NetworkStatsSender]: SubmitScoreCooldown 1"));
 }
 
 TEST_F(GameFieldControllerTest, ItemsOfTheHighestGradeDoNotMerge) {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "ads/BannerOverlay.h"
 #include "core/GameFieldController.h"
 #include "core/GameplayController.h"
 #include "core/Place.h"
@@ -14,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/HudBuilder.h"
 #include "ui/MainUiBuilder.h"
 #include "ui/UIController.h"
 #include "ui/UIMainController.h"
@@ -31,9 +33,8 @@ void PrintTo(const Screen& s, std::ostream* os) {
 // The game's own scene on a screen of the size under test.
 class HudLayoutTest : public testing::Test {
  protected:
-  HudLayoutTest() : _store(engine::PrefsStore::OpenInMemory()) {
+  explicit HudLayoutTest(GameOptions options = {}) : _store(engine::PrefsStore::OpenInMemory()) {
     engine::PrefsStore::SetCurrent(_store.get());
-    GameOptions options;
     options.headless = true;
     _session = std::make_unique<GameSession>(options);
     std::string error;
@@ -47,8 +48,9 @@ class HudLayoutTest : public testing::Test {
   void SetScreen(Screen s) { engine::Input::SetScreen(s.width, s.height, 96); }
   void Advance(double seconds) { _session->Advance(seconds, 60); }
 
+  // A rectangle below the shown world's root.
   static engine::Rect RectOf(const std::string& path) {
-    engine::GameObject* object = UIController::instance()->gameObject()->Find(path);
+    engine::GameObject* object = UIController::instance()->gameObject()->parent()->Find(path);
     return object->GetComponent<engine::RectTransform>()->screenRect();
   }
 
@@ -69,8 +71,8 @@ class HudLayoutTest : public testing::Test {
 
   void ExpectFieldBetweenTheBars(const char* when) {
     const engine::Rect field = FieldRect();
-    const engine::Rect top = RectOf("TopBar");
-    const engine::Rect bottom = RectOf("BottomBar");
+    const engine::Rect top = RectOf(HudBuilder::kTopBarPath);
+    const engine::Rect bottom = RectOf(HudBuilder::kBottomBarPath);
     EXPECT_LE(field.y + field.height, top.y) << when;
     EXPECT_GE(field.y, bottom.y + bottom.height) << when;
     EXPECT_GE(field.x, 0) << when;
@@ -92,7 +94,7 @@ TEST_P(HudLayoutOnScreenTest, TheFieldStaysBetweenTheBarsAndClearOfTheWorldButto
   SetScreen(screen);
   Advance(1);
   ExpectFieldBetweenTheBars("at start");
-  for (const char* bar : {"TopBar", "BottomBar"}) {
+  for (const char* bar : {HudBuilder::kTopBarPath, HudBuilder::kBottomBarPath}) {
     const engine::Rect r = RectOf(bar);
     EXPECT_FLOAT_EQ(r.width, static_cast<float>(screen.width)) << bar;
   }
@@ -125,6 +127,26 @@ TEST_F(HudLayoutTest, AResizedWindowFramesTheFieldAgain) {
   SetScreen({700, 1000});
   Advance(0.2);
   ExpectFieldBetweenTheBars("after the resize");
+}
+
+// A phone-like notch of 60 pixels at the top, from the command line.
+class HudLayoutWithNotchTest : public HudLayoutTest {
+ protected:
+  HudLayoutWithNotchTest() : HudLayoutTest(Notched()) {}
+  static GameOptions Notched() {
+    GameOptions options;
+    options.safeAreaInsets = {0, 60, 0, 0};
+    return options;
+  }
+};
+
+TEST_F(HudLayoutWithNotchTest, TheBarsKeepClearOfTheNotchAndTheBannerAndTheFieldOfBoth) {
+  Advance(1);
+  const engine::Rect top = RectOf(HudBuilder::kTopBarPath);
+  const engine::Rect bottom = RectOf(HudBuilder::kBottomBarPath);
+  EXPECT_NEAR(top.y + top.height, static_cast<float>(engine::Input::screenHeight()) - 60, 1e-3f);
+  EXPECT_NEAR(bottom.y, AdNetworks::BannerOverlay::BannerHeight(), 1e-3f);
+  ExpectFieldBetweenTheBars("with a notch and a banner");
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace testing_support {
 class InProcessGame {
  public:
   // The shipped scene unless `sceneFile` names another; a player who has answered the privacy
-  // question with yes to both unless `consent` says otherwise (none: it is still asked).
+  // question with yes to both unless `consent` says otherwise (none: it is still asked); no VPN
+  // check.
   explicit InProcessGame(
       const std::string& sceneFile = "",
       std::optional<consent::ConsentChoice> consent = consent::ConsentChoice{true, true})
@@ -30,6 +31,7 @@ class InProcessGame {
     options.seed = 5;
     options.sceneFile = sceneFile;
     options.consent = consent;
+    options.vpnCheck = false;  // its layer would hold every tap of the first seconds
     _session = std::make_unique<GameSession>(options);
     std::string error;
     EXPECT_TRUE(_session->Build(&error)) << error;

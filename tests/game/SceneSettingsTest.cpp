@@ -60,8 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnknownKeyCase{"/camra", "camra",
                        "camera, place, item, doubling, crates, mergeSounds, mergeSoundLength, "
-                       "tutorial, worlds, ui, globalBoosters, autoMerge, remoteConfig, ads, "
-                       "consent, audio"},
+                       "tutorial, worlds, ui, look, globalBoosters, autoMerge, reportServer, "
+                       "networkStats, rateUs, logSender, socialLogin, remoteConfig, ads, consent, "
+                       "audio"},
         UnknownKeyCase{"/item/coinsText/sped", "item.coinsText.sped",
                        "speed, time, slowDownAt, fadeAt, height, color, sortingOrder"},
         UnknownKeyCase{"/crates/types/BoxGift/colour", "crates.types.BoxGift.colour",

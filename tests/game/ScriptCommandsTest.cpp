@@ -43,6 +43,10 @@ const UsageCase kUsageCases[] = {
     {"ads", "ads request banner",
      "usage: ads fill on|off|RATE, ads latency SECONDS or ads request interstitial|rewarded"},
     {"consent", "consent ads yes analytics", "usage: consent ads yes|no analytics yes|no"},
+    {"social", "social maybe", "usage: social accept|cancel"},
+    {"review", "review later",
+     "usage: review stars 1-5|dismiss or review fail request|launch ERROR|none"},
+    {"touches", "touches", "usage: touches COUNT [COUNT...]"},
 };
 
 class BadWords : public testing::TestWithParam<UsageCase> {};

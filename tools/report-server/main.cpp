@@ -3,6 +3,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -46,15 +48,19 @@ int Bind(httplib::Server& server, const ServerOptions& options) {
 }
 
 // Blocks SIGINT and SIGTERM in every thread to come; the returned thread waits for one and stops
-// the server.
-std::thread StopOnSignal(httplib::Server& server, sigset_t* signals) {
+// the server. A signal that comes before the server runs its loop waits for the loop to start
+// (a stop asked earlier would be forgotten), unless the loop has already ended.
+std::thread StopOnSignal(httplib::Server& server, sigset_t* signals,
+                         const std::atomic<bool>& ended) {
   sigemptyset(signals);
   sigaddset(signals, SIGINT);
   sigaddset(signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, signals, nullptr);
-  return std::thread([&server, signals] {
+  return std::thread([&server, signals, &ended] {
     int received = 0;
     sigwait(signals, &received);
+    while (!server.is_running() && !ended)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     server.stop();
   });
 }
@@ -78,10 +84,12 @@ int main(int argc, char** argv) {
   if (port <= 0)
     return Fail("cannot listen on " + options->host + ":" + std::to_string(options->port));
   sigset_t signals;
-  std::thread stopper = StopOnSignal(*server, &signals);
+  std::atomic<bool> ended{false};
+  std::thread stopper = StopOnSignal(*server, &signals, ended);
   std::cout << "listening on " << (options->http ? "http" : "https") << "://" << options->host
             << ":" << port << std::endl;
   server->listen_after_bind();
+  ended = true;
   pthread_kill(stopper.native_handle(), SIGTERM);
   stopper.join();
   return 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 
@@ -105,7 +106,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : _components)
     if (!c->_destroying)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = CastComponent<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -114,7 +115,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : _components)
     if (!c->_destroying)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
   return out;
 }
 
@@ -123,7 +124,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) c
   if (!includeInactive && !_activeSelf) return;
   for (const auto& c : _components)
     if (!c->_destroying)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
   for (const auto& child : _children) child->CollectInChildren(out, includeInactive);
 }
 

@@ -110,6 +110,21 @@ float Input::dpi() {
   return state().dpi;
 }
 
+Rect Input::safeArea() {
+  const InputState& s = state();
+  const ScreenInsets& in = s.safeAreaInsets;
+  const auto width = static_cast<float>(s.screenWidth);
+  const auto height = static_cast<float>(s.screenHeight);
+  const float x = std::min(in.left, width);
+  const float y = std::min(in.bottom, height);
+  return {x, y, std::max(0.f, width - x - in.right), std::max(0.f, height - y - in.top)};
+}
+
+ScreenOrientation Input::orientation() {
+  return state().screenHeight >= state().screenWidth ? ScreenOrientation::Portrait
+                                                     : ScreenOrientation::LandscapeLeft;
+}
+
 void Input::SetMousePosition(Vec3 position) {
   State().next.mousePosition = position;
 }
@@ -135,6 +150,10 @@ void Input::SetScreen(int width, int height, float dpi) {
   next.screenWidth = width;
   next.screenHeight = height;
   next.dpi = dpi;
+}
+
+void Input::SetSafeAreaInsets(ScreenInsets insets) {
+  State().next.safeAreaInsets = insets;
 }
 
 void Input::SetTouch(int fingerId, Vec2 position, TouchPhase phase) {

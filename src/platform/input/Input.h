@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// How the screen is held; portrait is taller than wide.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 // The process-wide pointer and screen state. A backend (the window, the automation driver or a
 // test) feeds events whenever it has them; BeginFrame publishes everything fed since the previous
 // call as the state of the new frame. The backend calls it once a frame from the engine's input
@@ -32,6 +35,12 @@ class Input {
   static int screenWidth();
   static int screenHeight();
   static float dpi();
+  // The part of the screen clear of notches and system bars, in pixels (bottom-left origin): the
+  // screen less the safe-area insets, never less than nothing.
+  static Rect safeArea();
+  // From the screen's shape: portrait when it is at least as tall as wide, else landscape-left
+  // (a desktop window is never turned over).
+  static ScreenOrientation orientation();
 
   // Feeding, for backends and tests; each shows from the next BeginFrame on.
   static void SetMousePosition(Vec3 position);
@@ -39,6 +48,8 @@ class Input {
   // Wheel movements within one frame add up.
   static void AddScroll(Vec2 delta);
   static void SetScreen(int width, int height, float dpi);
+  // Kept across screen changes until set again or Reset.
+  static void SetSafeAreaInsets(ScreenInsets insets);
   // A finger event: Began, Moved, Ended or Canceled (Stationary is what a finger is by default).
   // A finger that goes down and up within one frame shows as Began, then as Ended in the next.
   static void SetTouch(int fingerId, Vec2 position, TouchPhase phase);

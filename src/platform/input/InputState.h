@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/input/ScreenInsets.h"
 #include "platform/input/Touch.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ struct InputState {
   int screenWidth = 720;
   int screenHeight = 1280;
   float dpi = 160;
+  // The safe area's distance from each edge; none until a backend or a setting gives one.
+  ScreenInsets safeAreaInsets{};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -21,6 +22,10 @@ class SpriteRenderer : public Component {
   Color labelColor{};
   // Height of the label's letters in local units.
   float labelHeight = 0.4f;
+  // A picture drawn behind a label that is not empty (a badge for a number), and its size as a
+  // share of the sprite's.
+  std::shared_ptr<const Picture> labelPlate;
+  float labelPlateSize = 0.3f;
   int sortingOrder = 0;
   std::string sortingLayerName = "Default";
 

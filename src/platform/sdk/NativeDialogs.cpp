@@ -90,6 +90,11 @@ bool NativeDialogs::Dismiss() {
   return true;
 }
 
+void NativeDialogs::Reset() {
+  shown.reset();
+  busyIndicator = false;
+}
+
 void NativeDialogs::ShowBusyIndicator(const std::string& title, const std::string& message) {
   Log::Info("Busy indicator shown: \"" + title + "\", \"" + message + "\"");
   busyIndicator = true;

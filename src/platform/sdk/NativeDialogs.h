@@ -52,6 +52,10 @@ class NativeDialogs {
   // Closes the shown dialog without a button and runs its dismissal callback; false with no dialog.
   static bool Dismiss();
 
+  // Closes the shown dialog and the busy indicator without running any callback: a new game
+  // starts with nothing shown.
+  static void Reset();
+
   static void ShowBusyIndicator(const std::string& title, const std::string& message);
   static void HideBusyIndicator();
   static bool busyIndicatorShown();

@@ -41,11 +41,14 @@ bool Image::Describe(UIDrawCommand& command) const {
   command.color = Multiply(color, sprite.color);
   command.shape = sprite.shape;
   command.spriteName = sprite.name;
+  command.picture = sprite.picture;
+  // A picture brings its own colours: only the tint and the sprite's alpha apply.
+  if (sprite.picture) command.color = Multiply(color, {1, 1, 1, sprite.color.a});
   command.fillMethod = fillMethod;
   command.fillAmount = fillMethod == FillMethod::None ? 1 : _fillAmount;
   command.fillRect = filledRect();
   bool empty = fillMethod != FillMethod::None && _fillAmount <= 0;
-  return sprite.shape != SpriteShape::None && !empty;
+  return (sprite.shape != SpriteShape::None || sprite.picture) && !empty;
 }
 
 }  // namespace engine

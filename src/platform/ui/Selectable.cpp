@@ -10,6 +10,7 @@ bool Selectable::IsInteractable() const {
 }
 
 Color Selectable::stateTint() const {
+  if (transition == Transition::None) return {};
   if (!IsInteractable()) return {0.78f, 0.78f, 0.78f, 0.5f};
   if (_pressed) return {0.78f, 0.78f, 0.78f, 1};
   if (_hovered) return {0.96f, 0.96f, 0.96f, 1};

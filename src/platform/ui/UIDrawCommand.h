@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Math.h"
+#include "platform/render/Picture.h"
 #include "platform/render/SpriteShape.h"
 #include "platform/ui/FillMethod.h"
 #include "platform/ui/TextAnchor.h"
@@ -27,9 +29,11 @@ struct UIDrawCommand {
   bool clipped = false;
   Rect clip;
 
-  // Image: the procedural shape and the sprite's name.
+  // Image: the procedural shape and the sprite's name; a painted picture, when the sprite has
+  // one, is drawn instead of the shape.
   SpriteShape shape = SpriteShape::Rect;
   std::string spriteName;
+  std::shared_ptr<const Picture> picture;
   // Image: how it is filled, and how much (0..1).
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1;

@@ -62,6 +62,12 @@ void LoopbackServer::Route() {
   _server->Get("/big", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("{\"a\": \"" + std::string(1 << 20, 'x') + "\"}", "application/json");
   });
+  _server->Get("/agent", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(req.has_header("User-Agent") ? req.get_header_value("User-Agent") : "none",
+                    "text/plain");
+  });
+  _server->Get("/moved",
+               [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/good"); });
   _server->Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
     std::unique_lock lock(_mutex);
     _released.wait_for(lock, kSlowBound, [&] { return _stopping; });

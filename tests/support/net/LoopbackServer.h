@@ -21,6 +21,8 @@ namespace testing_support {
 //   /array    200, a JSON array
 //   /number   200, an object with a number value
 //   /big      200, an object just over 1 MiB
+//   /agent    200, the request's User-Agent header ("none" without one)
+//   /moved    302 to /good
 //   /slow     an answer held back until the server stops (a client gives up first)
 // It stops, releasing /slow, when destroyed.
 class LoopbackServer {

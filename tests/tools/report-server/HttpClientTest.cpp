@@ -6,8 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "ServerProcess.h"
-#include "TestFolder.h"
+#include "support/net/ServerProcess.h"
+#include "support/net/TestFolder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "RequestLog.h"
-#include "ServerProcess.h"
-#include "TestFolder.h"
+#include "support/net/ServerProcess.h"
+#include "support/net/TestFolder.h"
 #include "platform/sdk/remote/DocumentFetch.h"
 #include "support/net/TestCertificate.h"
 

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <cstdlib>
 
 #include "platform/backend/sdl/SdlColor.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/backend/sdl/ShapeOutline.h"
+#include "platform/backend/sdl/UprightFill.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/render/Picture.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -37,7 +40,7 @@ int FontSizeStep(float height) {
 SdlRenderer2D::SdlRenderer2D(SdlWindow& window) : SdlRenderer2D(window.renderer(), window.font()) {}
 
 SdlRenderer2D::SdlRenderer2D(SDL_Renderer* renderer, TTF_Font* font)
-    : _renderer(renderer), _texts(renderer, font) {}
+    : _renderer(renderer), _texts(renderer, font), _pictures(renderer) {}
 
 void SdlRenderer2D::DrawFrame() {
   if (!BeginFrame()) return;
@@ -54,6 +57,8 @@ void SdlRenderer2D::DrawFrame() {
 bool SdlRenderer2D::BeginFrame() {
   int width = std::max(1, Input::screenWidth()), height = std::max(1, Input::screenHeight());
   if (width != _frameWidth || height != _frameHeight) {
+    // Pictures are painted afresh at the sizes of the new frame.
+    _pictures.Clear();
     _frameWidth = width;
     _frameHeight = height;
     _frame.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -82,20 +87,68 @@ void SdlRenderer2D::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
   Vec2 centre = ToFrame(camera.WorldToScreenPoint(bounds.center()).xy());
   float degrees = sprite.transform().rotation();
   Vec2 half{bounds.width * pixelsPerUnit / 2, bounds.height * pixelsPerUnit / 2};
-  FillShape(sprite.sprite.shape, centre, half, degrees, sprite.drawColor());
+  const Picture* picture = sprite.sprite.picture.get();
+  Vec2 labelAt = centre;
+  if (picture) {
+    Color tint = sprite.color;
+    tint.a *= sprite.sprite.color.a;
+    CopyPicture(*picture, centre, half, degrees, tint);
+    // The anchor turns with the picture; the frame's y points down.
+    const Vec2 anchor{picture->labelAnchor().x * half.x, picture->labelAnchor().y * half.y};
+    const float cosine = std::cos(degrees * kDeg2Rad), sine = std::sin(degrees * kDeg2Rad);
+    labelAt = {centre.x + anchor.x * cosine - anchor.y * sine,
+               centre.y - (anchor.x * sine + anchor.y * cosine)};
+  } else {
+    FillShape(sprite.sprite.shape, centre, half, degrees, sprite.drawColor());
+  }
+  if (getenv("NOLABEL")) return;
   if (sprite.label.empty()) return;
+  if (sprite.labelPlate)
+    CopyPicture(*sprite.labelPlate, labelAt, half * sprite.labelPlateSize, degrees,
+                {1, 1, 1, sprite.drawLabelColor().a});
   float height = sprite.labelHeight * std::fabs(sprite.transform().lossyScale().y) * pixelsPerUnit;
   float scale = 1;
   if (const SdlText* text = TextFor(sprite.label, height, &scale))
-    CopyText(*text, scale, centre, degrees, sprite.drawLabelColor());
+    CopyText(*text, scale, labelAt, degrees, sprite.drawLabelColor());
+}
+
+void SdlRenderer2D::CopyPicture(const Picture& picture, Vec2 centre, Vec2 half, float degrees,
+                                Color color) {
+  if (color.a <= 0 || half.x <= 0 || half.y <= 0) return;
+  if (getenv("NOPIC")) return;
+  int side = 0;
+  SDL_Texture* texture = _pictures.Get(picture, 2 * std::max(half.x, half.y), &side);
+  if (!texture) return;
+  SDL_Color c = ToSdlColor(color);
+  SDL_FRect target{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
+  // Within a pixel of its texture, a square picture is copied pixel for pixel on whole pixels.
+  const float s = static_cast<float>(side);
+  if (std::fabs(target.w - s) <= 1 && std::fabs(target.h - s) <= 1)
+    target = {std::round(centre.x - s / 2), std::round(centre.y - s / 2), s, s};
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  Copy(texture, target, degrees);
+}
+
+void SdlRenderer2D::Copy(SDL_Texture* texture, const SDL_FRect& target, float degrees) {
+  // An upright copy takes the renderer's plain path: a turned one makes SDL's software renderer
+  // turn a copy of the texture first.
+  if (degrees == 0) {
+    SDL_RenderCopyF(_renderer, texture, nullptr, &target);
+    return;
+  }
+  // SDL turns clockwise on screen; the scene's angles are counter-clockwise.
+  SDL_RenderCopyExF(_renderer, texture, nullptr, &target, -degrees, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlRenderer2D::FillShape(SpriteShape shape, Vec2 centre, Vec2 half, float degrees,
                               Color color) {
   if (color.a <= 0) return;
+  if (getenv("NOSHAPE")) return;
+  SDL_Color c = ToSdlColor(color);
+  if (degrees == 0 && FillUpright(_renderer, shape, centre, half, c, _vertices, _indices)) return;
   std::vector<Vec2> points = ShapeOutline::Points(shape, half);
   if (points.size() < 3) return;
-  SDL_Color c = ToSdlColor(color);
   float cosine = std::cos(degrees * kDeg2Rad), sine = std::sin(degrees * kDeg2Rad);
   _vertices.clear();
   _vertices.push_back({{centre.x, centre.y}, c, {}});
@@ -104,11 +157,38 @@ void SdlRenderer2D::FillShape(SpriteShape shape, Vec2 centre, Vec2 half, float d
     Vec2 turned{p.x * cosine - p.y * sine, p.x * sine + p.y * cosine};
     _vertices.push_back({{centre.x + turned.x, centre.y - turned.y}, c, {}});
   }
-  int count = static_cast<int>(points.size());
-  _indices.clear();
-  for (int i = 0; i < count; ++i) _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % count});
+  if (shape == SpriteShape::Star)
+    FanIndices(static_cast<int>(points.size()));
+  else
+    StripIndices(static_cast<int>(points.size()));
+  // An opaque shape needs no blending, which SDL's software renderer does pixel by pixel.
+  SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
                      _indices.data(), static_cast<int>(_indices.size()));
+}
+
+void SdlRenderer2D::FanIndices(int count) {
+  _indices.clear();
+  for (int i = 0; i < count; ++i) _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % count});
+}
+
+void SdlRenderer2D::StripIndices(int count) {
+  // Outline points are vertices 1..count. Starting from the topmost, the strip goes back and
+  // forth between the two sides: each triangle spans the shape's width over a short height, so
+  // little of its bounding box lies outside it (SDL's software renderer tests every pixel of a
+  // triangle's bounding box, which makes a fan from the centre many times slower).
+  int top = 0;
+  for (int i = 1; i < count; ++i)
+    if (_vertices[1 + i].position.y < _vertices[1 + top].position.y) top = i;
+  _indices.clear();
+  int left = 0, right = 0;
+  int previous = top, before = -1;
+  for (int k = 1; k < count; ++k) {
+    const int next = k % 2 == 1 ? (top + ++right) % count : (top - ++left + count) % count;
+    if (before >= 0) _indices.insert(_indices.end(), {1 + before, 1 + previous, 1 + next});
+    before = previous;
+    previous = next;
+  }
 }
 
 void SdlRenderer2D::DrawRect(Rect rect, Color color) {
@@ -117,11 +197,16 @@ void SdlRenderer2D::DrawRect(Rect rect, Color color) {
   SDL_FRect r{rect.x, static_cast<float>(_frameHeight) - rect.y - rect.height, rect.width,
               rect.height};
   SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderFillRectF(_renderer, &r);
 }
 
 void SdlRenderer2D::DrawShape(SpriteShape shape, Rect rect, Color color, float degrees) {
   FillShape(shape, ToFrame(rect.center()), {rect.width / 2, rect.height / 2}, degrees, color);
+}
+
+void SdlRenderer2D::DrawPicture(const Picture& picture, Rect rect, Color color, float degrees) {
+  CopyPicture(picture, ToFrame(rect.center()), {rect.width / 2, rect.height / 2}, degrees, color);
 }
 
 void SdlRenderer2D::DrawText(std::string_view text, Vec2 anchor, float height, Color color,
@@ -163,6 +248,7 @@ const SdlText* SdlRenderer2D::TextFor(std::string_view text, float height, float
 
 void SdlRenderer2D::CopyText(const SdlText& text, float scale, Vec2 centre, float degrees,
                              Color color) {
+  if (getenv("NOTEXT")) return;
   if (color.a <= 0) return;
   SDL_Color c = ToSdlColor(color);
   float width = static_cast<float>(text.width) * scale;
@@ -170,8 +256,7 @@ void SdlRenderer2D::CopyText(const SdlText& text, float scale, Vec2 centre, floa
   SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
   SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(text.texture, c.a);
-  // SDL turns clockwise on screen; the scene's angles are counter-clockwise.
-  SDL_RenderCopyExF(_renderer, text.texture, nullptr, &target, -degrees, nullptr, SDL_FLIP_NONE);
+  Copy(text.texture, target, degrees);
 }
 
 void SdlRenderer2D::Present() {

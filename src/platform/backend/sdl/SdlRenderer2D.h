@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SdlPictureCache.h"
 #include "platform/backend/sdl/SdlTextCache.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
@@ -16,11 +17,13 @@
 namespace engine {
 
 class Camera;
+class Picture;
 class SdlWindow;
 class SpriteRenderer;
 
 // Draws the frames of the current engine: the main camera's background, every sprite renderer of
-// RenderQueue back to front (its shape, then its label centred on it), then the screen-space
+// RenderQueue back to front (its shape or painted picture, then its label, on its plate if it has
+// one, centred on it or on the picture's label anchor), then the screen-space
 // overlays (the HUD, popups, dialogs) in the order they were added.
 //
 // A frame is drawn into a texture of Input's screen size and then shown, so the frame stays
@@ -55,6 +58,9 @@ class SdlRenderer2D {
   void DrawRect(Rect rect, Color color);
   // A procedural shape filling the rectangle, turned counter-clockwise about its centre.
   void DrawShape(SpriteShape shape, Rect rect, Color color, float degrees = 0);
+  // A painted picture stretched over the rectangle, tinted, turned like DrawShape; its texture
+  // comes from the picture cache.
+  void DrawPicture(const Picture& picture, Rect rect, Color color, float degrees = 0);
   // The text with its box's pivot (0..1 each way, bottom-left (0, 0)) at `anchor`; height is
   // the font size in pixels. Line breaks start new lines.
   void DrawText(std::string_view text, Vec2 anchor, float height, Color color,
@@ -71,6 +77,7 @@ class SdlRenderer2D {
   // A copy of the last frame drawn (32-bit ARGB), or null with the reason logged.
   SdlSurfacePtr ReadFrame() const;
   SdlTextCache& texts() { return _texts; }
+  SdlPictureCache& pictures() { return _pictures; }
 
  private:
   bool BeginFrame();
@@ -78,6 +85,14 @@ class SdlRenderer2D {
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, float pixelsPerUnit);
   // Fills a shape centred on a point of the frame (y down); half size in pixels.
   void FillShape(SpriteShape shape, Vec2 centre, Vec2 half, float degrees, Color color);
+  // The triangles of a fan from the centre (vertex 0) over `count` outline points, for any shape
+  // whose outline is star-shaped about its centre, and of a strip across a convex outline.
+  void FanIndices(int count);
+  void StripIndices(int count);
+  // Draws a picture's texture centred on a point of the frame (y down); half size in pixels.
+  void CopyPicture(const Picture& picture, Vec2 centre, Vec2 half, float degrees, Color color);
+  // Copies a whole texture onto the frame's rectangle, turned counter-clockwise.
+  void Copy(SDL_Texture* texture, const SDL_FRect& target, float degrees);
   // Draws a rendered text, scaled, centred on a point of the frame (y down).
   void CopyText(const SdlText& text, float scale, Vec2 centre, float degrees, Color color);
   // The cached text for a font size, rendered at a nearby size step so that a zooming camera
@@ -91,6 +106,7 @@ class SdlRenderer2D {
 
   SDL_Renderer* _renderer;
   SdlTextCache _texts;
+  SdlPictureCache _pictures;
   SdlTexturePtr _frame;
   int _frameWidth = 0, _frameHeight = 0;
   Event<SdlRenderer2D&> _overlays;

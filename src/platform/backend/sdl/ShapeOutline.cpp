@@ -30,7 +30,7 @@ std::vector<Vec2> Ellipse(Vec2 half) {
 }
 
 std::vector<Vec2> RoundedRect(Vec2 half) {
-  float r = kCornerShare * 2 * std::min(half.x, half.y);
+  float r = ShapeOutline::CornerRadius(half);
   int steps = std::max(2, ShapeOutline::CircleSegments(r) / 4);
   Vec2 inner{half.x - r, half.y - r};
   std::vector<Vec2> out;
@@ -51,6 +51,10 @@ std::vector<Vec2> Star(Vec2 half) {
 }
 
 }  // namespace
+
+float ShapeOutline::CornerRadius(Vec2 half) {
+  return kCornerShare * 2 * std::min(half.x, half.y);
+}
 
 int ShapeOutline::CircleSegments(float radius) {
   return std::clamp(static_cast<int>(4 * std::sqrt(std::max(radius, 0.f))), 12, 96);

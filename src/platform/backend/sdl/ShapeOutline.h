@@ -16,6 +16,8 @@ class ShapeOutline {
   static std::vector<Vec2> Points(SpriteShape shape, Vec2 half);
   // How many straight pieces make a full circle of this radius in pixels.
   static int CircleSegments(float radius);
+  // The corner radius of a rounded rectangle of this half size.
+  static float CornerRadius(Vec2 half);
 };
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/backend/sdl/SoftwareCanvas.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
+#include "platform/paint/PaintCanvas.h"
+#include "platform/render/Picture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestEngine.h"
 
@@ -253,3 +256,52 @@ TEST(SdlRenderer2DReadTest, ReadingBeforeTheFirstFrameFailsAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture green on its left half and clear on its right, its label anchor at the lower left.
+class HalfGreenPicture : public Picture {
+ public:
+  const std::string& key() const override { return _key; }
+  void Paint(PaintCanvas& canvas) const override {
+    for (int y = 0; y < canvas.height(); ++y)
+      for (int x = 0; x < canvas.width() / 2; ++x) canvas.Blend(x, y, {0, 1, 0, 1}, 1);
+  }
+  Vec2 labelAnchor() const override { return {-0.5f, -0.5f}; }
+
+ private:
+  std::string _key = "half-green";
+};
+
+}  // namespace
+
+TEST_F(SdlRenderer2DTest, ASpriteWithAPictureShowsThePictureInsteadOfItsShape) {
+  SpriteRenderer* sprite = AddSprite(SpriteShape::Rect, {1, 0, 0, 1}, {0, 0}, {8, 8});
+  sprite->sprite.picture = std::make_shared<HalfGreenPicture>();
+  renderer.DrawFrame();
+  EXPECT_TRUE(SameColour(Pixel(80, 50), kGreen, 8));
+  // The picture's clear half shows the background, not the sprite's red.
+  EXPECT_TRUE(SameColour(Pixel(120, 50), kBlue, 8));
+  EXPECT_EQ(renderer.pictures().paintedCount(), 1);
+  for (int i = 0; i < 5; ++i) renderer.DrawFrame();
+  EXPECT_EQ(renderer.pictures().paintedCount(), 1);
+}
+
+TEST_F(SdlRenderer2DTest, APicturesLabelSitsOnItsLabelAnchor) {
+  SpriteRenderer* sprite = AddSprite(SpriteShape::Rect, {1, 0, 0, 1}, {0, 0}, {8, 8});
+  sprite->sprite.picture = std::make_shared<HalfGreenPicture>();
+  sprite->label = "8";
+  sprite->labelColor = {1, 1, 1, 1};
+  sprite->labelHeight = 2;
+  renderer.DrawFrame();
+  // The anchor is half way to the lower left corner: 20 pixels left and down of the centre.
+  const auto white = [&](int x, int y) { return SameColour(Pixel(x, y), {255, 255, 255, 255}, 90); };
+  bool nearAnchor = false, nearCentre = false;
+  for (int dy = -6; dy <= 6; ++dy)
+    for (int dx = -4; dx <= 4; ++dx) {
+      nearAnchor = nearAnchor || white(80 + dx, 30 + dy);
+      nearCentre = nearCentre || white(100 + dx, 50 + dy);
+    }
+  EXPECT_TRUE(nearAnchor);
+  EXPECT_FALSE(nearCentre);
+}

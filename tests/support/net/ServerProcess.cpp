@@ -1,4 +1,4 @@
-#include "ServerProcess.h"
+#include "support/net/ServerProcess.h"
 
 #include <poll.h>
 #include <signal.h>

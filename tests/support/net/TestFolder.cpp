@@ -1,4 +1,4 @@
-#include "TestFolder.h"
+#include "support/net/TestFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "LoopbackReportServer.h"
+#include "ReportingGame.h"
+#include "ScriptRun.h"
+#include "platform/sdk/PackageManager.h"
+#include "services/VpnCheckerController.h"
+#include "services/VpnPackageList.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::LoopbackReportServer;
+using testing_support::ReportingGame;
+
+constexpr char kVpnApp[] = "com.nordvpn.android";
+constexpr std::chrono::seconds kAnswerBound{10};
+// The answer of a slow server comes this long after the request: long after the game, driven by
+// its frames, has counted its own 10 s.
+constexpr char kSlowServerMs[] = "3000";
+
+enum class Server { Up, Down, Untrusted };
+
+// The game on a phone with a VPN app (or none), asking `server`.
+std::function<void(GameOptions&)> CheckingWith(const LoopbackReportServer& server,
+                                               std::vector<std::string> apps, Server state,
+                                               bool offline) {
+  return [&server, apps, state, offline](GameOptions& options) {
+    options.vpnCheck = true;
+    options.installedApps = apps;
+    options.reportServer = server.baseAddress();
+    options.caFile = state == Server::Untrusted ? "" : server.caFile();
+    options.offline = offline;
+  };
+}
+
+void Allow(const LoopbackReportServer& server, const std::string& gaid) {
+  std::ofstream(server.serverFolder() / "allowed-gaids.txt") << gaid << "\n";
+}
+
+std::string CheckRequest(const std::string& gaid) {
+  return "/c/s?package=com.mergeidle.game&gaid=" + gaid;
+}
+
+// Frames of a millisecond until the check has passed or shows a message (a bounded wait for the
+// server); the game's clock moves far less than the check's timeout meanwhile.
+json AwaitOutcome(ReportingGame& game) {
+  const auto until = std::chrono::steady_clock::now() + kAnswerBound;
+  for (;;) {
+    const json vpn = game.Dump()["vpn"];
+    if (vpn["passed"] == true || !vpn["message"].is_null() ||
+        std::chrono::steady_clock::now() >= until)
+      return vpn;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!game.Play("advance 0.001 1000\n")) return vpn;
+  }
+}
+
+json Vpn(bool passed, const char* message) {
+  return {{"passed", passed}, {"message", message ? json(message) : json()}};
+}
+
+json Dialog(const char* title, const char* text, const char* button) {
+  return {{"title", title}, {"text", text}, {"buttons", {button}}, {"kind", "alert"}};
+}
+
+struct VpnCase {
+  const char* name;
+  std::vector<std::string> serverOptions;
+  Server server = Server::Up;
+  bool allowed = false;  // the player's advertising id is on the server's allow list
+  bool offline = false;
+  bool slow = false;
+  json dialog;  // the message shown; null when the check passes
+};
+
+const VpnCase kVpnCases[] = {
+    {"Allowed", {}, Server::Up, true, false, false, nullptr},
+    {"Refused", {}, Server::Up, false, false, false,
+     Dialog("Warning", VpnCheckerController::_MSG_TEXT, "Try Again")},
+    {"ServerError", {"--status", "503"}, Server::Up, true, false, false,
+     Dialog("Warning", VpnCheckerController::_MSG_TEXT, "Try Again")},
+    {"Garbage", {"--garbage"}, Server::Up, true, false, false,
+     Dialog("Warning", VpnCheckerController::_MSG_TEXT, "Try Again")},
+    {"ServerDown", {}, Server::Down, true, false, false,
+     Dialog("Warning", VpnCheckerController::_MSG_TEXT, "Try Again")},
+    {"UntrustedCertificate", {}, Server::Untrusted, true, false, false,
+     Dialog("Warning", VpnCheckerController::_MSG_TEXT, "Try Again")},
+    {"Offline", {}, Server::Up, true, true, false,
+     Dialog(" ", VpnCheckerController::_MSG_NO_INTERNET_TEXT, "Ok")},
+    {"Slow", {"--delay-ms", kSlowServerMs}, Server::Up, true, false, true,
+     Dialog("", VpnCheckerController::message_timeout, "Ok")},
+};
+
+class VpnCaseTest : public ::testing::TestWithParam<VpnCase> {};
+
+TEST_P(VpnCaseTest, AVpnAppIsLetThroughOnlyWhenTheServerSaysSo) {
+  const VpnCase& c = GetParam();
+  LoopbackReportServer server(c.serverOptions);
+  ASSERT_TRUE(server.started());
+  if (c.server == Server::Down) server.Stop();
+  ReportingGame game(CheckingWith(server, {kVpnApp}, c.server, c.offline));
+  ASSERT_TRUE(game.Play("advance 1\n"));
+  const std::string gaid = game.Dump()["gaid"]["id"].get<std::string>();
+  if (c.allowed) Allow(server, gaid);
+  ASSERT_TRUE(game.Play("advance 1.1\n"));  // the check at 2 s asks the server
+  if (c.slow) {
+    ASSERT_TRUE(game.Play("advance 10.5\n"));
+  }
+  const json vpn = AwaitOutcome(game);
+  ASSERT_TRUE(game.Play("advance 0.1\n"));
+  const json dump = game.Dump();
+  if (c.dialog.is_null()) {
+    EXPECT_EQ(vpn, Vpn(true, nullptr));
+    EXPECT_TRUE(dump["dialog"].is_null()) << dump["dialog"];
+  } else {
+    EXPECT_EQ(vpn, Vpn(false, c.dialog["text"].get<std::string>().c_str()));
+    EXPECT_EQ(dump["dialog"], c.dialog);
+  }
+  if (c.server == Server::Up && !c.offline)
+    EXPECT_EQ(server.AwaitRequests(1), std::vector<std::string>{CheckRequest(gaid)});
+  else
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VpnCaseTest, ::testing::ValuesIn(kVpnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VpnCheckScenario, WithoutAVpnAppTheLayerHoldsTheTapsForTwoSecondsAndNothingIsAsked) {
+  LoopbackReportServer server;
+  ASSERT_TRUE(server.started());
+  ReportingGame game(CheckingWith(server, {"com.example.notes"}, Server::Up, false));
+  ASSERT_TRUE(game.Play("advance 1.9\n"));
+  EXPECT_EQ(game.Dump()["vpn"], Vpn(false, nullptr));
+  EXPECT_NE(game.Try("press tutorial:next").find("'Image'"), std::string::npos)
+      << "the layer takes the tap";
+  ASSERT_TRUE(game.Play("advance 0.2\n"));
+  EXPECT_EQ(game.Dump()["vpn"], Vpn(true, nullptr));
+  EXPECT_EQ(game.Try("press tutorial:next"), "");
+  EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST(VpnCheckScenario, TryAgainAsksTheServerAgainAndAFocusChangeAsksOnceMore) {
+  LoopbackReportServer server;
+  ASSERT_TRUE(server.started());
+  ReportingGame game(CheckingWith(server, {kVpnApp}, Server::Up, false));
+  ASSERT_TRUE(game.Play("advance 2.1\n"));
+  ASSERT_EQ(AwaitOutcome(game), Vpn(false, VpnCheckerController::_MSG_TEXT));
+  const std::string gaid = game.Dump()["gaid"]["id"].get<std::string>();
+  Allow(server, gaid);
+  ASSERT_TRUE(game.Play("answer 0\nadvance 0.4\n"));
+  EXPECT_EQ(server.Requests().size(), 1u) << "the retry waits 0.5 s";
+  ASSERT_TRUE(game.Play("advance 0.2\n"));
+  EXPECT_EQ(AwaitOutcome(game), Vpn(true, nullptr));
+
+  ASSERT_TRUE(game.Play("focus off\nadvance 1\nfocus on\n"));
+  EXPECT_EQ(game.Dump()["vpn"], Vpn(false, nullptr)) << "the layer is back at once";
+  EXPECT_EQ(AwaitOutcome(game), Vpn(true, nullptr));
+  EXPECT_EQ(server.AwaitRequests(3), std::vector<std::string>(3, CheckRequest(gaid)));
+}
+
+TEST(VpnCheckScenario, DismissingTheVpnMessageEndsTheGame) {
+  testing_support::TempDir dir;
+  const auto run = testing_support::RunProgram(
+      {"--headless", "--data-dir", dir.path(), "--script", "-", "--installed-apps", kVpnApp,
+       "--report-server", "none"},
+      "advance 2.5\ndump\nanswer dismiss\ndump\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 1u) << "the game quit at the dismissal: " << run.out;
+  EXPECT_EQ(run.dumps[0]["vpn"], Vpn(false, VpnCheckerController::_MSG_TEXT));
+}
+
+TEST(VpnCheckScenario, TheShippedListNamesValidAppIdsOnce) {
+  const auto shipped =
+      ReadVpnPackageList(std::string(build_settings::kSourceDataDir) + "/vpnList");
+  ASSERT_TRUE(shipped);
+  EXPECT_GE(shipped->size(), 10u);
+  for (size_t i = 0; i < shipped->size(); ++i) {
+    EXPECT_TRUE(engine::PackageManager::IsValidAppId((*shipped)[i])) << (*shipped)[i];
+    for (size_t j = 0; j < i; ++j) EXPECT_NE((*shipped)[i], (*shipped)[j]);
+  }
+}
+
+}  // namespace
