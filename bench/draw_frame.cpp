@@ -1,4 +1,5 @@
-// Drawing one frame of the game with SDL's software renderer onto a 1280x720 surface: the world
+// Drawing one frame of the game with SDL's software renderer onto a surface of 800x600, 1280x720
+// and 1920x1080 pixels: the world
 // shown with every place holding an item (both worlds full), with all motion running: coins
 // flying to the counter from the ticks and the rolling counter, the crate button's fill, a merge
 // (pop and ring) every 10 frames, a crate opening every 20 and the level burst every 60. Only the
@@ -27,8 +28,6 @@
 #include "ui/UIController.h"
 
 namespace {
-
-constexpr int kWidth = 1280, kHeight = 720;
 
 // A crate of the world opening on one of its places.
 void OpenACrate(const std::string& world, int turn) {
@@ -67,12 +66,13 @@ void BurstTheLevelStar(const std::string& world) {
 }
 
 void BM_DrawFrameOfAFullFieldWithAllEffects(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   auto store = engine::PrefsStore::OpenInMemory();
   engine::PrefsStore::SetCurrent(store.get());
   TTF_Init();
   {
     engine::SdlSurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     engine::SdlRendererPtr software(SDL_CreateSoftwareRenderer(surface.get()));
     engine::TtfFontPtr font(TTF_OpenFont(engine::SdlWindowOptions{}.fontPath.c_str(), 24));
     GameOptions options;
@@ -83,7 +83,7 @@ void BM_DrawFrameOfAFullFieldWithAllEffects(benchmark::State& state) {
       state.SkipWithError(error.empty() ? SDL_GetError() : error.c_str());
       return;
     }
-    engine::Input::SetScreen(kWidth, kHeight, 96);
+    engine::Input::SetScreen(width, height, 96);
     session.Run({.name = "set", .number = 15});
     FillWorld(session, "World2");
     FillWorld(session, "World1");
@@ -119,7 +119,12 @@ void BM_DrawFrameOfAFullFieldWithAllEffects(benchmark::State& state) {
   TTF_Quit();
   engine::PrefsStore::SetCurrent(nullptr);
 }
-BENCHMARK(BM_DrawFrameOfAFullFieldWithAllEffects)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawFrameOfAFullFieldWithAllEffects)
+    ->Args({800, 600})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -43,9 +43,9 @@ void ArtBrush::Line(const engine::Contour& points, float width, Color color, boo
 
 void ArtBrush::Sheen(Vec2 centre, Vec2 radii, float strength) {
   if (strength <= 0) return;
-  Rasteriser::Fill(_canvas, engine::shapes::Ellipse(centre, radii),
-                   Paint::Radial(centre, std::max(radii.x, radii.y), {1, 1, 1, strength},
-                                 {1, 1, 1, 0}));
+  Rasteriser::Fill(
+      _canvas, engine::shapes::Ellipse(centre, radii),
+      Paint::Radial(centre, std::max(radii.x, radii.y), {1, 1, 1, strength}, {1, 1, 1, 0}));
 }
 
 void ArtBrush::Sparkle(Vec2 centre, float size, Color color) {

@@ -39,6 +39,6 @@ struct CrateArtLook {
   engine::Color outline{0.12f, 0.08f, 0.06f, 1};
   float lidShade = 0.8f;
   std::map<std::string, std::string> emblems{
-      {"Box", "clock"},   {"BoxShop", "coin"},         {"BoxMystery", "question"},
+      {"Box", "clock"},   {"BoxShop", "coin"},          {"BoxMystery", "question"},
       {"BoxGift", "bow"}, {"BoxRewardedVideo", "play"}, {"BetterBox", "arrow"}};
 };

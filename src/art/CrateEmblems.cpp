@@ -39,13 +39,13 @@ void Coin(ArtBrush& brush, Vec2 at, float r) {
 }
 
 void Question(ArtBrush& brush, Vec2 at, float r) {
-  const engine::Contour mark = PathBuilder(at + Vec2{-r * 0.38f, r * 0.28f})
-                                   .CubicTo(at + Vec2{-r * 0.36f, r * 0.78f},
-                                            at + Vec2{r * 0.42f, r * 0.78f},
-                                            at + Vec2{r * 0.4f, r * 0.3f})
-                                   .QuadTo(at + Vec2{r * 0.38f, r * 0.02f}, at + Vec2{0, -r * 0.12f})
-                                   .LineTo(at + Vec2{0, -r * 0.32f})
-                                   .Build();
+  const engine::Contour mark =
+      PathBuilder(at + Vec2{-r * 0.38f, r * 0.28f})
+          .CubicTo(at + Vec2{-r * 0.36f, r * 0.78f}, at + Vec2{r * 0.42f, r * 0.78f},
+                   at + Vec2{r * 0.4f, r * 0.3f})
+          .QuadTo(at + Vec2{r * 0.38f, r * 0.02f}, at + Vec2{0, -r * 0.12f})
+          .LineTo(at + Vec2{0, -r * 0.32f})
+          .Build();
   brush.Line(mark, r * 0.3f + brush.outlineWidth(), brush.outline());
   brush.Line(mark, r * 0.3f, kGold);
   brush.Body({shapes::Circle(at + Vec2{0, -r * 0.66f}, r * 0.15f)}, kGold);
@@ -59,10 +59,10 @@ void Bow(ArtBrush& brush, Vec2 at, float r, Color band) {
 
 void Play(ArtBrush& brush, Vec2 at, float r) {
   brush.Body({shapes::Circle(at, r)}, kInk);
-  brush.Fill({shapes::RoundCorners(shapes::Polygon(at + Vec2{r * 0.1f, 0}, {r * 0.55f, r * 0.55f},
-                                                   3, 0),
-                                   r * 0.08f, 3)},
-             kPlate);
+  brush.Fill(
+      {shapes::RoundCorners(shapes::Polygon(at + Vec2{r * 0.1f, 0}, {r * 0.55f, r * 0.55f}, 3, 0),
+                            r * 0.08f, 3)},
+      kPlate);
 }
 
 void Arrow(ArtBrush& brush, Vec2 at, float r) {

@@ -44,8 +44,8 @@ void CratePicture::Paint(engine::PaintCanvas& canvas) const {
 void CratePicture::PaintBody(ArtBrush& brush) const {
   brush.Body({Box(kBodyLeft, kBodyBottom, -kBodyLeft, kBodyTop, 0.08f)}, _body);
   const Color seam = engine::Shade(_body, 0.55f);
-  for (float y : {-0.44f, -0.08f}) brush.Line({{kBodyLeft + 0.04f, y}, {-kBodyLeft - 0.04f, y}},
-                                              0.03f, seam);
+  for (float y : {-0.44f, -0.08f})
+    brush.Line({{kBodyLeft + 0.04f, y}, {-kBodyLeft - 0.04f, y}}, 0.03f, seam);
   const bool gift = _emblem == "bow";
   if (gift) {
     brush.Body({Box(-0.08f, kBodyBottom, 0.08f, kBodyTop, 0.01f)}, _look.band);
@@ -62,8 +62,9 @@ void CratePicture::PaintBody(ArtBrush& brush) const {
 void CratePicture::PaintLid(ArtBrush& brush) const {
   const Color lid = engine::Shade(_body, _look.lidShade);
   brush.Body({Box(-kLidHalfWidth, kLidBottom, kLidHalfWidth, kLidTop, 0.08f)}, lid);
-  brush.Line({{-kLidHalfWidth + 0.06f, kLidBottom + 0.07f}, {kLidHalfWidth - 0.06f, kLidBottom + 0.07f}},
-             0.03f, engine::Shade(lid, 0.6f));
+  brush.Line(
+      {{-kLidHalfWidth + 0.06f, kLidBottom + 0.07f}, {kLidHalfWidth - 0.06f, kLidBottom + 0.07f}},
+      0.03f, engine::Shade(lid, 0.6f));
   if (_emblem == "bow") {
     brush.Body({Box(-0.08f, kLidBottom, 0.08f, kLidTop, 0.01f)}, _look.band);
     PaintCrateEmblem(brush, _emblem, {0, kLidTop + 0.12f}, 0.3f, _look.band);

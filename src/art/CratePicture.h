@@ -33,5 +33,5 @@ class CratePicture : public engine::Picture {
 };
 
 // Paints a crate emblem centred on `at`, `radius` wide.
-void PaintCrateEmblem(ArtBrush& brush, const std::string& emblem, engine::Vec2 at,
-                      float radius, engine::Color band);
+void PaintCrateEmblem(ArtBrush& brush, const std::string& emblem, engine::Vec2 at, float radius,
+                      engine::Color band);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "art/ArtBrush.h"
@@ -117,8 +119,8 @@ void Opal(ArtBrush& brush, const GemShades& s) {
     const float a = kGemTau * static_cast<float>(i) / 9 + 0.4f;
     const float r = 0.18f + 0.12f * static_cast<float>(i % 3);
     const Vec2 c{0.9f * r * std::cos(a), 1.2f * r * std::sin(a)};
-    brush.Fill({shapes::Lens(c - Vec2{0.09f, 0.05f}, c + Vec2{0.09f, 0.05f}, 0.05f)},
-               flecks[i % 6], 0.75f);
+    brush.Fill({shapes::Lens(c - Vec2{0.09f, 0.05f}, c + Vec2{0.09f, 0.05f}, 0.05f)}, flecks[i % 6],
+               0.75f);
   }
 }
 
@@ -169,18 +171,10 @@ void StepCut(ArtBrush& brush, const GemShades& s) {
 }  // namespace
 
 void PaintGem(ItemMotif motif, ArtBrush& brush, const Color& color, float sheen) {
-  const GemShades s = ShadesOf(color);
-  switch (motif) {
-    case ItemMotif::Stone: Stone(brush, s); break;
-    case ItemMotif::Crystal: Crystal(brush, s); break;
-    case ItemMotif::Drop: Drop(brush, s); break;
-    case ItemMotif::Disc: Disc(brush, s); break;
-    case ItemMotif::Trillion: Trillion(brush, s); break;
-    case ItemMotif::Opal: Opal(brush, s); break;
-    case ItemMotif::Brilliant: Brilliant(brush, s); break;
-    case ItemMotif::Cushion: Cushion(brush, s); break;
-    case ItemMotif::Heart: Heart(brush, s); break;
-    default: StepCut(brush, s); break;
-  }
+  // In the order of ItemMotif.
+  constexpr void (*kPainters[])(ArtBrush&, const GemShades&) = {
+      Stone, Crystal, Drop, Disc, Trillion, Opal, Brilliant, Cushion, Heart, StepCut};
+  const size_t index = static_cast<size_t>(motif) - static_cast<size_t>(ItemMotif::Stone);
+  kPainters[std::min(index, std::size(kPainters) - 1)](brush, ShadesOf(color));
   brush.Sheen({-0.28f, 0.34f}, {0.3f, 0.2f}, sheen);
 }

@@ -7,9 +7,9 @@
 namespace {
 
 constexpr std::array<std::string_view, kItemMotifCount> kMotifNames = {
-    "stone", "crystal", "drop",   "disc", "trillion", "opal",  "brilliant",
-    "cushion", "heart", "stepCut", "seed",    "sprout",   "leaf",  "bud",
-    "blossom", "berries", "apple", "peach",   "melon",    "starfruit"};
+    "stone",   "crystal", "drop",    "disc",  "trillion", "opal",     "brilliant",
+    "cushion", "heart",   "stepCut", "seed",  "sprout",   "leaf",     "bud",
+    "blossom", "berries", "apple",   "peach", "melon",    "starfruit"};
 
 }  // namespace
 

@@ -48,7 +48,8 @@ ItemPicture::ItemPicture(ItemMotif motif, Color color, Finish finish, const Item
 void ItemPicture::Paint(engine::PaintCanvas& canvas) const {
   if (_finish == Finish::Epic) PaintGlow(canvas);
   if (_finish == Finish::Rare) PaintRing(canvas, _look.rareRing, kRareRingWidth);
-  if (_finish == Finish::Epic) PaintRing(canvas, engine::Tint(_look.epicGlow, 0.3f), kEpicRingWidth);
+  if (_finish == Finish::Epic)
+    PaintRing(canvas, engine::Tint(_look.epicGlow, 0.3f), kEpicRingWidth);
   ArtBrush brush(canvas, _look.outline, _look.outlineWidth);
   PaintMotif(_motif, brush, _color, _look.highlight);
   if (_finish == Finish::Epic)

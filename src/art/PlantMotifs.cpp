@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "art/ArtBrush.h"
@@ -115,9 +117,9 @@ void Peach(ArtBrush& brush, Color c) {
   brush.Body({peach}, c);
   brush.Fill({peach}, engine::Paint::Radial({0.35f, -0.1f}, 0.6f, {0.95f, 0.35f, 0.3f, 0.55f},
                                             {0.95f, 0.35f, 0.3f, 0}));
-  brush.Line(PathBuilder({0, 0.48f}).CubicTo({-0.28f, 0.1f}, {-0.22f, -0.4f}, {0.04f, -0.66f})
-                 .Build(),
-             0.035f, engine::Shade(c, 0.6f));
+  brush.Line(
+      PathBuilder({0, 0.48f}).CubicTo({-0.28f, 0.1f}, {-0.22f, -0.4f}, {0.04f, -0.66f}).Build(),
+      0.035f, engine::Shade(c, 0.6f));
   LeafAt(brush, {0.02f, 0.5f}, {-0.4f, 0.82f}, 0.13f, kLeafGreen);
 }
 
@@ -125,7 +127,8 @@ void Melon(ArtBrush& brush, Color c) {
   const Vec2 left{-0.8f, 0}, right{0.8f, 0};
   brush.Body({shapes::Ellipse({0, 0}, {0.8f, 0.62f})}, c);
   const Color stripe = engine::Shade(c, 0.55f);
-  for (float w : {0.2f, 0.42f, 0.6f}) brush.Line(shapes::Lens(left, right, w), 0.055f, stripe, true);
+  for (float w : {0.2f, 0.42f, 0.6f})
+    brush.Line(shapes::Lens(left, right, w), 0.055f, stripe, true);
   Stem(brush, {{0.78f, 0.02f}, {0.9f, 0.18f}}, 0.06f);
 }
 
@@ -143,17 +146,10 @@ void Starfruit(ArtBrush& brush, Color c) {
 }  // namespace
 
 void PaintPlant(ItemMotif motif, ArtBrush& brush, const Color& color, float sheen) {
-  switch (motif) {
-    case ItemMotif::Seed: Seed(brush, color); break;
-    case ItemMotif::Sprout: Sprout(brush, color); break;
-    case ItemMotif::Leaf: Leaf(brush, color); break;
-    case ItemMotif::Bud: Bud(brush, color); break;
-    case ItemMotif::Blossom: Blossom(brush, color); break;
-    case ItemMotif::Berries: Berries(brush, color); break;
-    case ItemMotif::Apple: Apple(brush, color); break;
-    case ItemMotif::Peach: Peach(brush, color); break;
-    case ItemMotif::Melon: Melon(brush, color); break;
-    default: Starfruit(brush, color); break;
-  }
+  // In the order of ItemMotif.
+  constexpr void (*kPainters[])(ArtBrush&, Color) = {Seed,    Sprout, Leaf,  Bud,   Blossom,
+                                                     Berries, Apple,  Peach, Melon, Starfruit};
+  const size_t index = static_cast<size_t>(motif) - static_cast<size_t>(ItemMotif::Seed);
+  kPainters[std::min(index, std::size(kPainters) - 1)](brush, color);
   brush.Sheen({-0.3f, 0.3f}, {0.24f, 0.16f}, sheen * 0.8f);
 }

@@ -10,7 +10,9 @@
 // it to the dialog; OK with both choices made answers the plug-in.
 class ConsentScreen : public engine::Component, public engine::PointerHandler {
  public:
-  static constexpr int kSortingOrder = 32001;
+  // Above the native dialogs' screen: the privacy question is drawn over them, so it takes the
+  // taps first.
+  static constexpr int kSortingOrder = 32769;
 
   static ConsentScreen* Create(engine::Engine& engine);
   // The screen of the window, or null.

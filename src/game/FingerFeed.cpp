@@ -9,9 +9,11 @@ namespace {
 // A finger id well away from those a real touch screen would use.
 constexpr int kFirstFingerId = 900;
 
+// Between the buttons at the left edge and the field's places, one finger above the other.
 engine::Vec2 FingerPosition(int finger) {
   const float spacing = 14;
-  return {6, static_cast<float>(engine::Input::screenHeight()) / 2 + spacing * finger};
+  return {static_cast<float>(engine::Input::screenWidth()) * 0.22f,
+          static_cast<float>(engine::Input::screenHeight()) * 0.4f + spacing * finger};
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 // Puts fingers on the screen through the real touch input, for the automation's `touches` and the
-// window's digit keys: held still in a row at the left edge, clear of the field and the HUD.
+// window's digit keys: held still in a column left of the field, clear of the places and the HUD.
 class FingerFeed {
  public:
   static constexpr int kMaxFingers = 10;

@@ -33,9 +33,9 @@ std::vector<std::shared_ptr<const engine::Picture>> GradePictures(
                       g < colors.size() ? colors[g] : engine::Color{}};
     if (auto found = look.tiers.find(names[g]); found != look.tiers.end()) tierLook = found->second;
     const auto finish = static_cast<ItemPicture::Finish>(std::min(inTier, 2));
-    pictures.push_back(std::make_shared<ItemPicture>(
-        ItemMotifNamed(tierLook.motif).value_or(FallbackMotif(tier)), tierLook.color, finish,
-        look));
+    pictures.push_back(
+        std::make_shared<ItemPicture>(ItemMotifNamed(tierLook.motif).value_or(FallbackMotif(tier)),
+                                      tierLook.color, finish, look));
   }
   return pictures;
 }

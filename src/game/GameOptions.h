@@ -26,10 +26,10 @@ struct GameOptions {
   std::optional<consent::ConsentChoice> consent;  // the privacy answer given before the start
   bool resetConsent = false;                      // forget the stored privacy choice first
   bool gaidError = false;                         // the advertising-id plug-in answers errors
+  engine::ScreenInsets safeAreaInsets;            // a notch or system bars to keep clear of
   // The store's review service fails its request or launch step with this error.
   review::ReviewError reviewRequestError = review::ReviewError::None;
   review::ReviewError reviewLaunchError = review::ReviewError::None;
-  engine::ScreenInsets safeAreaInsets;            // a notch or system bars to keep clear of
   // The reporting server's base address ("none": reporting off); unset: the scene's.
   std::optional<std::string> reportServer;
   std::string caFile;    // PEM certificates trusted besides the system's; empty: the scene's

@@ -102,7 +102,9 @@ void LookBuilder::AddLevelBurst(UIController& hud) {
   // Behind the star.
   object->SetSiblingIndex(star->siblingIndex());
   auto* image = object->AddComponent<engine::Image>();
-  image->sprite = {"level_burst", engine::SpriteShape::Rect, {1, 1, 1, 1},
+  image->sprite = {"level_burst",
+                   engine::SpriteShape::Rect,
+                   {1, 1, 1, 1},
                    Effect(EffectPicture::Kind::Burst, _look.motion.levelBurstColor)};
   image->raycastTarget = false;
   auto* burst = object->AddComponent<LevelUpBurst>();
@@ -118,7 +120,9 @@ engine::GameObject* LookBuilder::CoinTemplate() {
   const MotionLook& m = _look.motion;
   _coinTemplate = _engine.CreateTemplate("FlyingCoin");
   auto* sprite = _coinTemplate->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = {"flying_coin", engine::SpriteShape::Rect, {1, 1, 1, 1},
+  sprite->sprite = {"flying_coin",
+                    engine::SpriteShape::Rect,
+                    {1, 1, 1, 1},
                     Effect(EffectPicture::Kind::Coin, m.coinColor)};
   sprite->size = {m.coinSize, m.coinSize};
   sprite->sortingOrder = m.coinOrder;

@@ -23,8 +23,8 @@ class LookBuilder {
   // The ring on the merge effect template of items of `itemSize`.
   void AddMergeRing(engine::GameObject& mergeEffect, float itemSize);
   // The lid (a picture of the crate's lid) and the burst on a crate's unpacking effect template.
-  void AddCrateOpening(engine::GameObject& unpackEffect,
-                       std::shared_ptr<const engine::Picture> lid, float crateSize);
+  void AddCrateOpening(engine::GameObject& unpackEffect, std::shared_ptr<const engine::Picture> lid,
+                       float crateSize);
   void DressHud(UIController& hud);
 
  private:

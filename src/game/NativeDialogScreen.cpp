@@ -34,8 +34,7 @@ void NativeDialogScreen::OnPointerUp(engine::Vec2 position, bool isClick) {
   if (!isClick || !dialog) return;
   const NativeDialogTap tap = TapOnNativeDialog(
       LayoutNativeDialog(static_cast<float>(engine::Input::screenWidth()),
-                         static_cast<float>(engine::Input::screenHeight()),
-                         dialog->buttons.size()),
+                         static_cast<float>(engine::Input::screenHeight()), dialog->buttons.size()),
       position);
   if (tap.button)
     engine::NativeDialogs::Answer(*tap.button);

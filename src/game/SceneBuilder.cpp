@@ -38,8 +38,8 @@
 #include "game/AdvertisingIdSetup.h"
 #include "game/ConsentBuilder.h"
 #include "game/GameArt.h"
-#include "game/LookBuilder.h"
 #include "game/LogCaptureSetup.h"
+#include "game/LookBuilder.h"
 #include "game/RateUsSetup.h"
 #include "game/ReframeOnResize.h"
 #include "game/RemoteConfigBuilder.h"
@@ -60,10 +60,12 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/BackdropBuilder.h"
 #include "ui/DisableByTimer.h"
 #include "ui/HudBuilder.h"
 #include "ui/MainUiBuilder.h"
 #include "ui/PopupsBuilder.h"
+#include "ui/TransitionBuilder.h"
 #include "ui/TutorialBuilder.h"
 #include "ui/UIMainController.h"
 
@@ -159,7 +161,12 @@ void SceneBuilder::BuildScene(const SceneSettings& scene) {
   const UIMainController* mainUi = BuildMainUi(scene.worlds, scene.ui.mainUi);
   PopupsBuilder(_engine, scene.ui.popups, scene.ui.palette).Build();
   TutorialBuilder(_engine, scene.ui.tutorial, scene.ui.palette).Build(scene.tutorial.tips);
+  TransitionBuilder(_engine, scene.ui.transition).Build();
   BuildCamera(scene.camera, *mainUi);
+  // Each world's backdrop goes in once the camera it is drawn by is there.
+  for (const WorldSectionSettings& world : scene.worlds)
+    if (engine::GameObject* root = _engine.FindRoot(world.name); root && world.backdrop)
+      BackdropBuilder(_engine, *world.backdrop).Build(*root);
   BuildRemoteConfig(_engine, scene.remoteConfig, _remoteConfigSource);
   AdNetworks::AdBreakScreenBuilder::Build(scene.ui.adBreak);
   AdNetworks::BannerOverlay::Install();

@@ -182,6 +182,12 @@ void from_json(const Json& j, AchievementSettings& s) {
   s._type = *parsed;
 }
 
+void from_json(const Json& j, BackdropSettings& s) {
+  SettingsReader read(j);
+  read("top", s.top)("bottom", s.bottom)("aspect", s.aspect)("sortingOrder", s.sortingOrder);
+  read.Done();
+}
+
 void from_json(const Json& j, WorldSectionSettings& s) {
   SettingsReader read(j);
   read.Required("name", s.name)("activeByDefault", s.settings.isActiveByDefault);
@@ -189,7 +195,8 @@ void from_json(const Json& j, WorldSectionSettings& s) {
   read("unlock", s.unlock).Required("gameplay", s.gameplay);
   read.Required("leveling", s.leveling).Required("items", s.items);
   read("achievements", s.achievements.achievements);
-  read.Required("field", s.field).Required("shop", s.shop)("boosters", s.boosters).Done();
+  read.Required("field", s.field).Required("shop", s.shop)("boosters", s.boosters);
+  read("backdrop", s.backdrop).Done();
 }
 
 void from_json(const Json& j, TutorialSettings& s) {
@@ -254,10 +261,16 @@ void from_json(const Json& j, MainUiSettings& s) {
   read("worldButton", s.worldButton)("curtain", s.curtain).Done();
 }
 
+void from_json(const Json& j, TransitionSettings& s) {
+  SettingsReader read(j);
+  read("sortingOrder", s.sortingOrder)("color", s.color)("timeShow", s.fader._timeShow);
+  read("timeFade", s.fader._timeFade).Done();
+}
+
 void from_json(const Json& j, UiSettings& s) {
   SettingsReader read(j);
   read("palette", s.palette)("hud", s.hud)("popups", s.popups)("tutorial", s.tutorial);
-  read("mainUi", s.mainUi)("adBreak", s.adBreak).Done();
+  read("mainUi", s.mainUi)("adBreak", s.adBreak)("transition", s.transition).Done();
 }
 
 void from_json(const Json& j, FirebaseRemoteDefaultData& s) {

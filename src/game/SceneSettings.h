@@ -46,9 +46,11 @@
 #include "services/NetworkStatsSender.h"
 #include "services/RateUsPopupController.h"
 #include "services/ZuFacebookLoginButton.h"
+#include "ui/BackdropBuilder.h"
 #include "ui/HudBuilder.h"
 #include "ui/MainUiBuilder.h"
 #include "ui/PopupsBuilder.h"
+#include "ui/TransitionBuilder.h"
 #include "ui/TutorialBuilder.h"
 #include "ui/TutorialTip.h"
 #include "ui/UiPalette.h"
@@ -193,6 +195,8 @@ struct WorldSectionSettings {
   AchievementsControllerSettings achievements;
   // The world's timed boosters, in order.
   std::vector<BoosterSettings> boosters;
+  // The picture behind the world's field; none when left out.
+  std::optional<BackdropSettings> backdrop;
 };
 
 struct TutorialSettings {
@@ -207,6 +211,7 @@ struct UiSettings {
   TutorialTipsSettings tutorial;
   MainUiSettings mainUi;
   AdNetworks::AdBreakScreenSettings adBreak;
+  TransitionSettings transition;
 };
 
 // The remote configuration: the controller's defaults and log switch, and the service's settings

@@ -2,6 +2,7 @@
 
 #include "game/NativeDialogLayout.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
+#include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/NativeDialogs.h"
 #include "platform/ui/UIDrawList.h"
@@ -63,6 +64,12 @@ void DrawDialog(engine::SdlRenderer2D& r, const engine::NativeDialog& dialog) {
 }
 
 }  // namespace
+
+void DrawUiUnderlay(engine::SdlRenderer2D& renderer) {
+  if (const engine::Camera* camera = engine::Camera::main())
+    for (const engine::UIDrawCommand& c : engine::UIDrawList::Build(camera))
+      DrawCommand(renderer, c);
+}
 
 void DrawUiOverlay(engine::SdlRenderer2D& renderer) {
   for (const engine::UIDrawCommand& c : engine::UIDrawList::Build()) DrawCommand(renderer, c);

@@ -43,6 +43,7 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, std::unique_ptr<engine::Sdl
     : _session(session),
       _window(std::move(window)),
       _renderer(std::make_unique<engine::SdlRenderer2D>(*_window)) {
+  _renderer->AddUnderlay(DrawUiUnderlay);
   _renderer->AddOverlay(DrawUiOverlay);
   _renderer->AddOverlay(DrawHouseAdOverlay);
   _renderer->AddOverlay(DrawReviewOverlay);

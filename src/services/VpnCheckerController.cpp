@@ -21,19 +21,19 @@
 
 namespace {
 
-constexpr float kFirstCheckSeconds = 2;
-constexpr float kEveryFrameCheckAfter = 5;
-constexpr float kRecheckSeconds = 0.3f;
-constexpr float kRetrySeconds = 0.5f;
-constexpr float kPanelSyncSeconds = 0.5f;
-constexpr float kFocusRecheckSeconds = 5;
+constexpr float kVpnFirstCheckSeconds = 2;
+constexpr float kVpnEveryFrameCheckAfter = 5;
+constexpr float kVpnRecheckSeconds = 0.3f;
+constexpr float kVpnRetrySeconds = 0.5f;
+constexpr float kVpnPanelSyncSeconds = 0.5f;
+constexpr float kVpnFocusRecheckSeconds = 5;
 
-void Log(const std::string& line) {
+void VpnLog(const std::string& line) {
   engine::Log::Info("### [VpnChecker]: " + line);
 }
 
 // The result of the user check, written by the client's callback and read by its routine.
-struct CheckOutcome {
+struct VpnCheckOutcome {
   bool done = false;
   engine::HttpResult result;
 };
@@ -42,15 +42,15 @@ struct CheckOutcome {
 
 void VpnCheckerController::Start() {
   SetTestPassed(false);
-  After(kFirstCheckSeconds, [this] { Check(); });
+  After(kVpnFirstCheckSeconds, [this] { Check(); });
 }
 
 void VpnCheckerController::Update() {
   if (!_isTestPassed && !isShowingMessage && !isRetrievingData &&
-      engine::Time::time() > kEveryFrameCheckAfter)
+      engine::Time::time() > kVpnEveryFrameCheckAfter)
     Check();
   _updTimer += engine::Time::deltaTime();
-  if (_updTimer < kPanelSyncSeconds) return;
+  if (_updTimer < kVpnPanelSyncSeconds) return;
   _updTimer = 0;
   SyncPanel();
 }
@@ -58,7 +58,7 @@ void VpnCheckerController::Update() {
 void VpnCheckerController::OnApplicationFocus(bool focus) {
   if (!focus) return;
   _CheckOnRestore();
-  After(kFocusRecheckSeconds, [this] {
+  After(kVpnFocusRecheckSeconds, [this] {
     if (!_isTestPassed) _CheckOnRestore();
   });
 }
@@ -73,7 +73,7 @@ void VpnCheckerController::Check() {
   if (isShowingMessage) {
     if (_isRecheckScheduled) return;
     _isRecheckScheduled = true;
-    After(kRecheckSeconds, [this] {
+    After(kVpnRecheckSeconds, [this] {
       _isRecheckScheduled = false;
       Check();
     });
@@ -99,7 +99,7 @@ bool VpnCheckerController::IsVpnDetected() {
   _CheckPackagesList();
   for (const std::string& package : *packages)
     if (engine::PackageManager::IsInstalled(package)) {
-      Log("VPN app installed: " + package);
+      VpnLog("VPN app installed: " + package);
       return true;
     }
   return false;
@@ -117,7 +117,7 @@ void VpnCheckerController::_CheckPackagesList() {
 void VpnCheckerController::_OnVpnFoundHandler() {
   if (isDataRetrieved) {
     if (_severData.isValidUser) {
-      Log("the server lets this player play");
+      VpnLog("the server lets this player play");
       SetTestPassed(true);
     } else {
       ShowMessage();
@@ -141,8 +141,13 @@ void VpnCheckerController::ShowMessage() {
   MessageShown(_MSG_TEXT);
   const engine::Ref<VpnCheckerController> self(this);
   MobileNativePopupsController::instance()->ShowMessage(
-      _MSG_HEADER, _MSG_TEXT, _MSG_BTN, [self] { if (self) self->TryAgain(); },
-      [self] { if (self) self->QuitApp(); });
+      _MSG_HEADER, _MSG_TEXT, _MSG_BTN,
+      [self] {
+        if (self) self->TryAgain();
+      },
+      [self] {
+        if (self) self->QuitApp();
+      });
 }
 
 void VpnCheckerController::ShowConnectionMessage(const std::string& title,
@@ -158,7 +163,7 @@ void VpnCheckerController::ShowConnectionMessage(const std::string& title,
 void VpnCheckerController::MessageShown(const std::string& text) {
   isShowingMessage = true;
   _shownMessage = text;
-  Log("message: " + text);
+  VpnLog("message: " + text);
 }
 
 void VpnCheckerController::MessageGone() {
@@ -167,7 +172,7 @@ void VpnCheckerController::MessageGone() {
 }
 
 void VpnCheckerController::TryAgain() {
-  After(kRetrySeconds, [this] {
+  After(kVpnRetrySeconds, [this] {
     isDataRetrieved = false;
     MessageGone();
     Check();
@@ -176,7 +181,7 @@ void VpnCheckerController::TryAgain() {
 
 void VpnCheckerController::QuitApp() {
   MessageGone();
-  Log("the player left with a VPN app installed: quitting");
+  VpnLog("the player left with a VPN app installed: quitting");
   if (engine::Engine* engine = engine::Engine::Current()) engine->RequestQuit();
 }
 
@@ -195,14 +200,13 @@ std::string VpnCheckerController::RequestAddress() const {
 engine::Routine VpnCheckerController::RequestRoutine() {
   isRetrievingData = true;
   _requestUri = RequestAddress();
-  auto outcome = std::make_shared<CheckOutcome>();
+  auto outcome = std::make_shared<VpnCheckOutcome>();
   if (_server.enabled()) {
-    Log("asking the server whether this player may play");
-    _server.client->Get(_requestUri, kTransferLimit,
-                        [outcome](const engine::HttpResult& result) {
-                          outcome->result = result;
-                          outcome->done = true;
-                        });
+    VpnLog("asking the server whether this player may play");
+    _server.client->Get(_requestUri, kTransferLimit, [outcome](const engine::HttpResult& result) {
+      outcome->result = result;
+      outcome->done = true;
+    });
   } else {
     *outcome = {true, {false, {}, "no reporting server is set"}};
   }
@@ -217,8 +221,7 @@ engine::Routine VpnCheckerController::RequestRoutine() {
     engine::Log::Warning("### [VpnChecker]: the server did not answer in time");
     ShowConnectionMessage("", message_timeout);
   } else if (!outcome->result.ok) {
-    engine::Log::Warning("### [VpnChecker]: the server cannot be asked: " +
-                         outcome->result.error);
+    engine::Log::Warning("### [VpnChecker]: the server cannot be asked: " + outcome->result.error);
     _severData = {};
     isDataRetrieved = true;
   } else {
@@ -252,7 +255,8 @@ void VpnCheckerController::InitPanel() {
 
 void VpnCheckerController::SyncPanel() {
   if (_panel && _panel->activeSelf() == _isTestPassed) {
-    Log(_isTestPassed ? "the layer was up after the check passed" : "the layer was hidden early");
+    VpnLog(_isTestPassed ? "the layer was up after the check passed"
+                         : "the layer was hidden early");
     _panel->SetActive(!_isTestPassed);
   }
 }

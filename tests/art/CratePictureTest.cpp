@@ -32,7 +32,8 @@ float ColourDifference(const engine::PaintCanvas& a, const engine::PaintCanvas& 
 TEST(CratePicture, EachEmblemMarksItsCrateApart) {
   const CrateArtLook look;
   std::vector<engine::PaintCanvas> crates;
-  for (const auto& [type, emblem] : look.emblems) crates.push_back(PaintedCrate({emblem, kBody, look}));
+  for (const auto& [type, emblem] : look.emblems)
+    crates.push_back(PaintedCrate({emblem, kBody, look}));
   for (size_t a = 0; a < crates.size(); ++a)
     for (size_t b = a + 1; b < crates.size(); ++b)
       EXPECT_GT(ColourDifference(crates[a], crates[b]), 0.03f) << a << " and " << b;

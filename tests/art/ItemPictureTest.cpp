@@ -46,7 +46,8 @@ ItemPicture Plain(ItemMotif motif) {
 
 TEST(ItemPicture, EveryMotifHasASilhouetteOfItsOwn) {
   std::vector<engine::PaintCanvas> masks;
-  for (int m = 0; m < kItemMotifCount; ++m) masks.push_back(PaintedItem(Plain(static_cast<ItemMotif>(m))));
+  for (int m = 0; m < kItemMotifCount; ++m)
+    masks.push_back(PaintedItem(Plain(static_cast<ItemMotif>(m))));
   for (int a = 0; a < kItemMotifCount; ++a)
     for (int b = a + 1; b < kItemMotifCount; ++b)
       EXPECT_GT(MaskDifference(masks[a], masks[b]), 0.04f)
@@ -87,11 +88,11 @@ TEST(ItemPicture, PicturesAlikeShareAKeyAndAnyDifferenceChangesIt) {
   ItemArtLook look;
   ItemArtLook wider = look;
   wider.outlineWidth *= 2;
-  const std::string key = ItemPicture(ItemMotif::Leaf, kColor, ItemPicture::Finish::Rare, look).key();
+  const std::string key =
+      ItemPicture(ItemMotif::Leaf, kColor, ItemPicture::Finish::Rare, look).key();
   EXPECT_EQ(ItemPicture(ItemMotif::Leaf, kColor, ItemPicture::Finish::Rare, look).key(), key);
   const std::set<std::string> keys{
-      key,
-      ItemPicture(ItemMotif::Bud, kColor, ItemPicture::Finish::Rare, look).key(),
+      key, ItemPicture(ItemMotif::Bud, kColor, ItemPicture::Finish::Rare, look).key(),
       ItemPicture(ItemMotif::Leaf, {0.3f, 0.6f, 0.8f, 1}, ItemPicture::Finish::Rare, look).key(),
       ItemPicture(ItemMotif::Leaf, kColor, ItemPicture::Finish::Epic, look).key(),
       ItemPicture(ItemMotif::Leaf, kColor, ItemPicture::Finish::Rare, wider).key()};

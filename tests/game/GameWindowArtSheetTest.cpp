@@ -59,7 +59,8 @@ std::vector<SheetCell> SheetCells(const SceneSettings& scene) {
       colors.push_back(grade.color.value_or(engine::Color{0.6f, 0.6f, 0.6f, 1}));
     }
     const auto pictures = game_art::GradePictures(scene.look.items, names, colors);
-    for (size_t g = 0; g < pictures.size(); ++g) cells.push_back({pictures[g], std::to_string(g + 1)});
+    for (size_t g = 0; g < pictures.size(); ++g)
+      cells.push_back({pictures[g], std::to_string(g + 1)});
   }
   for (size_t i = 0; i < std::size(kCrateTypes); ++i)
     cells.push_back({game_art::CratePictureOf(scene.look.crates, BoxView::TypeName(kCrateTypes[i]),

@@ -19,8 +19,8 @@ namespace {
 
 using engine::NativeDialogs;
 
-constexpr float kWidth = 1280;
-constexpr float kHeight = 720;
+constexpr float kDialogScreenWidth = 1280;
+constexpr float kDialogScreenHeight = 720;
 
 // The window's screen for native dialogs over a full-screen layer on the highest canvas the game
 // makes.
@@ -28,7 +28,8 @@ class NativeDialogScreenTest : public testing_support::EngineTest {
  protected:
   NativeDialogScreenTest() {
     engine::Input::Reset();
-    engine::Input::SetScreen(static_cast<int>(kWidth), static_cast<int>(kHeight), 96);
+    engine::Input::SetScreen(static_cast<int>(kDialogScreenWidth),
+                             static_cast<int>(kDialogScreenHeight), 96);
     engine::Input::BeginFrame();
     engine::GameObject* layer = engine.CreateGameObject("Layer");
     layer->AddComponent<engine::Canvas>()->sortingOrder = 32767;
@@ -45,14 +46,15 @@ class NativeDialogScreenTest : public testing_support::EngineTest {
   }
 
   void Show() {
-    ASSERT_TRUE(NativeDialogs::ShowDialog(
-        "Title", "Message",
-        {{"One", [this] { heard.emplace_back("One"); }},
-         {"Two", [this] { heard.emplace_back("Two"); }}},
-        [this] { heard.emplace_back("dismissed"); }));
+    ASSERT_TRUE(NativeDialogs::ShowDialog("Title", "Message",
+                                          {{"One", [this] { heard.emplace_back("One"); }},
+                                           {"Two", [this] { heard.emplace_back("Two"); }}},
+                                          [this] { heard.emplace_back("dismissed"); }));
     Frame();
   }
-  static NativeDialogLayout Layout() { return LayoutNativeDialog(kWidth, kHeight, 2); }
+  static NativeDialogLayout Layout() {
+    return LayoutNativeDialog(kDialogScreenWidth, kDialogScreenHeight, 2);
+  }
   static std::string TopAt(engine::Vec2 point) {
     const auto hits = engine::UIEventSystem::Raycast(point);
     return hits.empty() ? "" : hits.front()->gameObject()->name;
@@ -64,7 +66,7 @@ class NativeDialogScreenTest : public testing_support::EngineTest {
 
 TEST_F(NativeDialogScreenTest, AShownDialogTakesThePointerFromEveryCanvas) {
   Frame();
-  const engine::Vec2 middle{kWidth / 2, kHeight / 2};
+  const engine::Vec2 middle{kDialogScreenWidth / 2, kDialogScreenHeight / 2};
   EXPECT_EQ(TopAt(middle), "Cover");
   Show();
   EXPECT_EQ(TopAt(middle), "Veil");

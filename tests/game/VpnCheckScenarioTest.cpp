@@ -22,27 +22,27 @@ using testing_support::LoopbackReportServer;
 using testing_support::ReportingGame;
 
 constexpr char kVpnApp[] = "com.nordvpn.android";
-constexpr std::chrono::seconds kAnswerBound{10};
+constexpr std::chrono::seconds kVpnAnswerBound{10};
 // The answer of a slow server comes this long after the request: long after the game, driven by
 // its frames, has counted its own 10 s.
 constexpr char kSlowServerMs[] = "3000";
 
-enum class Server { Up, Down, Untrusted };
+enum class VpnServer { Up, Down, Untrusted };
 
 // The game on a phone with a VPN app (or none), asking `server`.
 std::function<void(GameOptions&)> CheckingWith(const LoopbackReportServer& server,
-                                               std::vector<std::string> apps, Server state,
+                                               std::vector<std::string> apps, VpnServer state,
                                                bool offline) {
   return [&server, apps, state, offline](GameOptions& options) {
     options.vpnCheck = true;
     options.installedApps = apps;
     options.reportServer = server.baseAddress();
-    options.caFile = state == Server::Untrusted ? "" : server.caFile();
+    options.caFile = state == VpnServer::Untrusted ? "" : server.caFile();
     options.offline = offline;
   };
 }
 
-void Allow(const LoopbackReportServer& server, const std::string& gaid) {
+void AllowOnServer(const LoopbackReportServer& server, const std::string& gaid) {
   std::ofstream(server.serverFolder() / "allowed-gaids.txt") << gaid << "\n";
 }
 
@@ -52,8 +52,8 @@ std::string CheckRequest(const std::string& gaid) {
 
 // Frames of a millisecond until the check has passed or shows a message (a bounded wait for the
 // server); the game's clock moves far less than the check's timeout meanwhile.
-json AwaitOutcome(ReportingGame& game) {
-  const auto until = std::chrono::steady_clock::now() + kAnswerBound;
+json AwaitVpnOutcome(ReportingGame& game) {
+  const auto until = std::chrono::steady_clock::now() + kVpnAnswerBound;
   for (;;) {
     const json vpn = game.Dump()["vpn"];
     if (vpn["passed"] == true || !vpn["message"].is_null() ||
@@ -64,40 +64,48 @@ json AwaitOutcome(ReportingGame& game) {
   }
 }
 
-json Vpn(bool passed, const char* message) {
+json VpnDump(bool passed, const char* message) {
   return {{"passed", passed}, {"message", message ? json(message) : json()}};
 }
 
-json Dialog(const char* title, const char* text, const char* button) {
+json VpnDialog(const char* title, const char* text, const char* button) {
   return {{"title", title}, {"text", text}, {"buttons", {button}}, {"kind", "alert"}};
 }
 
 struct VpnCase {
   const char* name;
   std::vector<std::string> serverOptions;
-  Server server = Server::Up;
+  VpnServer server = VpnServer::Up;
   bool allowed = false;  // the player's advertising id is on the server's allow list
   bool offline = false;
   bool slow = false;
   json dialog;  // the message shown; null when the check passes
 };
 
+const json kVpnMessage = VpnDialog("Warning", VpnCheckerController::_MSG_TEXT, "Try Again");
+
 const VpnCase kVpnCases[] = {
-    {"Allowed", {}, Server::Up, true, false, false, nullptr},
-    {"Refused", {}, Server::Up, false, false, false,
-     Dialog("Warning", VpnCheckerController::_MSG_TEXT, "Try Again")},
-    {"ServerError", {"--status", "503"}, Server::Up, true, false, false,
-     Dialog("Warning", VpnCheckerController::_MSG_TEXT, "Try Again")},
-    {"Garbage", {"--garbage"}, Server::Up, true, false, false,
-     Dialog("Warning", VpnCheckerController::_MSG_TEXT, "Try Again")},
-    {"ServerDown", {}, Server::Down, true, false, false,
-     Dialog("Warning", VpnCheckerController::_MSG_TEXT, "Try Again")},
-    {"UntrustedCertificate", {}, Server::Untrusted, true, false, false,
-     Dialog("Warning", VpnCheckerController::_MSG_TEXT, "Try Again")},
-    {"Offline", {}, Server::Up, true, true, false,
-     Dialog(" ", VpnCheckerController::_MSG_NO_INTERNET_TEXT, "Ok")},
-    {"Slow", {"--delay-ms", kSlowServerMs}, Server::Up, true, false, true,
-     Dialog("", VpnCheckerController::message_timeout, "Ok")},
+    {.name = "Allowed", .allowed = true},
+    {.name = "Refused", .dialog = kVpnMessage},
+    {.name = "ServerError",
+     .serverOptions = {"--status", "503"},
+     .allowed = true,
+     .dialog = kVpnMessage},
+    {.name = "Garbage", .serverOptions = {"--garbage"}, .allowed = true, .dialog = kVpnMessage},
+    {.name = "ServerDown", .server = VpnServer::Down, .allowed = true, .dialog = kVpnMessage},
+    {.name = "UntrustedCertificate",
+     .server = VpnServer::Untrusted,
+     .allowed = true,
+     .dialog = kVpnMessage},
+    {.name = "Offline",
+     .allowed = true,
+     .offline = true,
+     .dialog = VpnDialog(" ", VpnCheckerController::_MSG_NO_INTERNET_TEXT, "Ok")},
+    {.name = "Slow",
+     .serverOptions = {"--delay-ms", kSlowServerMs},
+     .allowed = true,
+     .slow = true,
+     .dialog = VpnDialog("", VpnCheckerController::message_timeout, "Ok")},
 };
 
 class VpnCaseTest : public ::testing::TestWithParam<VpnCase> {};
@@ -106,26 +114,26 @@ TEST_P(VpnCaseTest, AVpnAppIsLetThroughOnlyWhenTheServerSaysSo) {
   const VpnCase& c = GetParam();
   LoopbackReportServer server(c.serverOptions);
   ASSERT_TRUE(server.started());
-  if (c.server == Server::Down) server.Stop();
+  if (c.server == VpnServer::Down) server.Stop();
   ReportingGame game(CheckingWith(server, {kVpnApp}, c.server, c.offline));
   ASSERT_TRUE(game.Play("advance 1\n"));
   const std::string gaid = game.Dump()["gaid"]["id"].get<std::string>();
-  if (c.allowed) Allow(server, gaid);
+  if (c.allowed) AllowOnServer(server, gaid);
   ASSERT_TRUE(game.Play("advance 1.1\n"));  // the check at 2 s asks the server
   if (c.slow) {
     ASSERT_TRUE(game.Play("advance 10.5\n"));
   }
-  const json vpn = AwaitOutcome(game);
+  const json vpn = AwaitVpnOutcome(game);
   ASSERT_TRUE(game.Play("advance 0.1\n"));
   const json dump = game.Dump();
   if (c.dialog.is_null()) {
-    EXPECT_EQ(vpn, Vpn(true, nullptr));
+    EXPECT_EQ(vpn, VpnDump(true, nullptr));
     EXPECT_TRUE(dump["dialog"].is_null()) << dump["dialog"];
   } else {
-    EXPECT_EQ(vpn, Vpn(false, c.dialog["text"].get<std::string>().c_str()));
+    EXPECT_EQ(vpn, VpnDump(false, c.dialog["text"].get<std::string>().c_str()));
     EXPECT_EQ(dump["dialog"], c.dialog);
   }
-  if (c.server == Server::Up && !c.offline)
+  if (c.server == VpnServer::Up && !c.offline)
     EXPECT_EQ(server.AwaitRequests(1), std::vector<std::string>{CheckRequest(gaid)});
   else
     EXPECT_TRUE(server.Requests().empty());
@@ -137,13 +145,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, VpnCaseTest, ::testing::ValuesIn(kVpnCases),
 TEST(VpnCheckScenario, WithoutAVpnAppTheLayerHoldsTheTapsForTwoSecondsAndNothingIsAsked) {
   LoopbackReportServer server;
   ASSERT_TRUE(server.started());
-  ReportingGame game(CheckingWith(server, {"com.example.notes"}, Server::Up, false));
+  ReportingGame game(CheckingWith(server, {"com.example.notes"}, VpnServer::Up, false));
   ASSERT_TRUE(game.Play("advance 1.9\n"));
-  EXPECT_EQ(game.Dump()["vpn"], Vpn(false, nullptr));
+  EXPECT_EQ(game.Dump()["vpn"], VpnDump(false, nullptr));
   EXPECT_NE(game.Try("press tutorial:next").find("'Image'"), std::string::npos)
       << "the layer takes the tap";
   ASSERT_TRUE(game.Play("advance 0.2\n"));
-  EXPECT_EQ(game.Dump()["vpn"], Vpn(true, nullptr));
+  EXPECT_EQ(game.Dump()["vpn"], VpnDump(true, nullptr));
   EXPECT_EQ(game.Try("press tutorial:next"), "");
   EXPECT_TRUE(server.Requests().empty());
 }
@@ -151,36 +159,45 @@ TEST(VpnCheckScenario, WithoutAVpnAppTheLayerHoldsTheTapsForTwoSecondsAndNothing
 TEST(VpnCheckScenario, TryAgainAsksTheServerAgainAndAFocusChangeAsksOnceMore) {
   LoopbackReportServer server;
   ASSERT_TRUE(server.started());
-  ReportingGame game(CheckingWith(server, {kVpnApp}, Server::Up, false));
+  ReportingGame game(CheckingWith(server, {kVpnApp}, VpnServer::Up, false));
   ASSERT_TRUE(game.Play("advance 2.1\n"));
-  ASSERT_EQ(AwaitOutcome(game), Vpn(false, VpnCheckerController::_MSG_TEXT));
+  ASSERT_EQ(AwaitVpnOutcome(game), VpnDump(false, VpnCheckerController::_MSG_TEXT));
   const std::string gaid = game.Dump()["gaid"]["id"].get<std::string>();
-  Allow(server, gaid);
+  AllowOnServer(server, gaid);
   ASSERT_TRUE(game.Play("answer 0\nadvance 0.4\n"));
   EXPECT_EQ(server.Requests().size(), 1u) << "the retry waits 0.5 s";
   ASSERT_TRUE(game.Play("advance 0.2\n"));
-  EXPECT_EQ(AwaitOutcome(game), Vpn(true, nullptr));
+  EXPECT_EQ(AwaitVpnOutcome(game), VpnDump(true, nullptr));
 
   ASSERT_TRUE(game.Play("focus off\nadvance 1\nfocus on\n"));
-  EXPECT_EQ(game.Dump()["vpn"], Vpn(false, nullptr)) << "the layer is back at once";
-  EXPECT_EQ(AwaitOutcome(game), Vpn(true, nullptr));
+  EXPECT_EQ(game.Dump()["vpn"], VpnDump(false, nullptr)) << "the layer is back at once";
+  EXPECT_EQ(AwaitVpnOutcome(game), VpnDump(true, nullptr));
   EXPECT_EQ(server.AwaitRequests(3), std::vector<std::string>(3, CheckRequest(gaid)));
 }
 
 TEST(VpnCheckScenario, DismissingTheVpnMessageEndsTheGame) {
   testing_support::TempDir dir;
-  const auto run = testing_support::RunProgram(
-      {"--headless", "--data-dir", dir.path(), "--script", "-", "--installed-apps", kVpnApp,
-       "--report-server", "none"},
-      "advance 2.5\ndump\nanswer dismiss\ndump\n");
+  const auto run =
+      testing_support::RunProgram({"--headless", "--data-dir", dir.path(), "--script", "-",
+                                   "--installed-apps", kVpnApp, "--report-server", "none"},
+                                  "advance 2.5\ndump\nanswer dismiss\ndump\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.dumps.size(), 1u) << "the game quit at the dismissal: " << run.out;
-  EXPECT_EQ(run.dumps[0]["vpn"], Vpn(false, VpnCheckerController::_MSG_TEXT));
+  EXPECT_EQ(run.dumps[0]["vpn"], VpnDump(false, VpnCheckerController::_MSG_TEXT));
+}
+
+TEST(VpnCheckScenario, TheShippedDemoWaitsForTheCheckAndPlaysToItsEnd) {
+  testing_support::TempDir dir;
+  const auto run = testing_support::RunProgram(
+      {"--headless", "--data-dir", dir.path(), "--script",
+       std::string(build_settings::kSourceDataDir) + "/demo.script", "--report-server", "none"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_FALSE(run.dumps.empty());
+  EXPECT_EQ(run.dumps.front()["vpn"], VpnDump(true, nullptr));
 }
 
 TEST(VpnCheckScenario, TheShippedListNamesValidAppIdsOnce) {
-  const auto shipped =
-      ReadVpnPackageList(std::string(build_settings::kSourceDataDir) + "/vpnList");
+  const auto shipped = ReadVpnPackageList(std::string(build_settings::kSourceDataDir) + "/vpnList");
   ASSERT_TRUE(shipped);
   EXPECT_GE(shipped->size(), 10u);
   for (size_t i = 0; i < shipped->size(); ++i) {

@@ -15,11 +15,9 @@ TEST(VpnPackageList, LinesEndAtLineFeedsAndLoseAFinalCarriageReturn) {
     const char* text;
     Packages packages;
   };
-  for (const Case& c : {Case{"a.vpn\nb.vpn\n", {"a.vpn", "b.vpn"}},
-                        Case{"a.vpn\r\nb.vpn", {"a.vpn", "b.vpn"}},
-                        Case{"a.vpn\r\r\n", {"a.vpn\r"}},
-                        Case{"\n\r\na.vpn\n\n", {"a.vpn"}},
-                        Case{"", {}}})
+  for (const Case& c :
+       {Case{"a.vpn\nb.vpn\n", {"a.vpn", "b.vpn"}}, Case{"a.vpn\r\nb.vpn", {"a.vpn", "b.vpn"}},
+        Case{"a.vpn\r\r\n", {"a.vpn\r"}}, Case{"\n\r\na.vpn\n\n", {"a.vpn"}}, Case{"", {}}})
     EXPECT_EQ(ParseVpnPackageList(c.text), c.packages) << c.text;
 }
 

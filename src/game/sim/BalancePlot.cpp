@@ -19,8 +19,7 @@ std::string ScriptPath() {
 }
 
 // The words are handed to the interpreter as they are: no shell reads them.
-bool Plot(const std::vector<std::string>& runFolders, const std::string& png,
-          std::string* error) {
+bool Plot(const std::vector<std::string>& runFolders, const std::string& png, std::string* error) {
   std::vector<std::string> words{kPython, ScriptPath(), png};
   words.insert(words.end(), runFolders.begin(), runFolders.end());
   std::vector<char*> argv;

@@ -14,8 +14,7 @@ bool BotHands::Drag(int from, int to) {
 }
 
 bool BotHands::Press(const std::string& button) {
-  std::string e = _session->PressButton(button); if (getenv("SIMDBG") && button.starts_with("popup")) fprintf(stderr, "DBG press %s: %s\n", button.c_str(), e.c_str());//DBG
-  return e.empty();
+  return _session->PressButton(button).empty();
 }
 
 bool BotHands::Escape() {

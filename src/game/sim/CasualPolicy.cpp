@@ -21,6 +21,10 @@ double CasualPolicy::Draw(double low, double high) {
 void CasualPolicy::Decide(const BotMoment& moment, BotHands& hands) {
   if (moment.now < _nextLook) return;
   _nextLook = moment.now + Draw(kLookMin, kLookMax);
+  if (moment.now >= _nextSwitch) {
+    _nextSwitch = moment.now + kWorldTurn;
+    if (player_moves::SwitchWorld(hands, moment.world)) return;
+  }
   const std::vector<int> places = game_look::PlaceContents(moment.world);
   if (auto crate = field_moves::FirstCrate(places)) {
     hands.Tap(*crate);
@@ -34,10 +38,5 @@ void CasualPolicy::Decide(const BotMoment& moment, BotHands& hands) {
     _nextPurchase = moment.now + Draw(kPurchaseMin, kPurchaseMax);
     const std::vector<int> grades = game_look::AffordableGrades(moment.world);
     if (!grades.empty()) player_moves::BuyCrate(hands, grades.front());
-    return;
-  }
-  if (moment.now >= _nextSwitch) {
-    _nextSwitch = moment.now + kWorldTurn;
-    player_moves::SwitchWorld(hands, moment.world);
   }
 }

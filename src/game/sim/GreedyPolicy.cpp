@@ -27,6 +27,10 @@ bool GreedyPolicy::UseBoosters(const BotMoment& moment, BotHands& hands) {
 }
 
 void GreedyPolicy::Decide(const BotMoment& moment, BotHands& hands) {
+  if (moment.now >= _nextSwitch) {
+    _nextSwitch = moment.now + kWorldSwitch;
+    if (player_moves::SwitchWorld(hands, moment.world)) return;
+  }
   const std::vector<int> places = game_look::PlaceContents(moment.world);
   if (auto crate = field_moves::FirstCrate(places)) {
     hands.Tap(*crate);
@@ -44,10 +48,6 @@ void GreedyPolicy::Decide(const BotMoment& moment, BotHands& hands) {
   }
   if (hasRoom) {
     const std::vector<int> grades = game_look::AffordableGrades(moment.world);
-    if (!grades.empty() && player_moves::BuyCrate(hands, grades.back())) return;
-  }
-  if (moment.now >= _nextSwitch) {
-    _nextSwitch = moment.now + kWorldSwitch;
-    player_moves::SwitchWorld(hands, moment.world);
+    if (!grades.empty()) player_moves::BuyCrate(hands, grades.back());
   }
 }

@@ -37,16 +37,16 @@ void from_json(const nlohmann::json& j, RunEvent& e) {
 
 namespace launch_report {
 
-std::string Encode(const RunRecord& record, size_t rowsBefore, size_t eventsBefore,
-                   double elapsed, const std::string& error) {
+std::string Encode(const RunRecord& record, size_t rowsBefore, size_t eventsBefore, double elapsed,
+                   const std::string& error) {
   nlohmann::json report{{"elapsed", elapsed},
                         {"error", error},
                         {"videos", record.videosWatched},
                         {"cratesBought", record.memory.cratesBought},
                         {"unlocked", record.memory.unlocked},
                         {"boosterActivations", record.memory.boosterActivations}};
-  report["rows"] = std::vector<TimelineRow>(record.timeline.begin() + rowsBefore,
-                                            record.timeline.end());
+  report["rows"] =
+      std::vector<TimelineRow>(record.timeline.begin() + rowsBefore, record.timeline.end());
   report["events"] =
       std::vector<RunEvent>(record.events.begin() + eventsBefore, record.events.end());
   return report.dump();

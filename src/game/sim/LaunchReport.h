@@ -9,8 +9,8 @@
 // counts and the recorder's memory, or why it could not play.
 namespace launch_report {
 
-std::string Encode(const RunRecord& record, size_t rowsBefore, size_t eventsBefore,
-                   double elapsed, const std::string& error);
+std::string Encode(const RunRecord& record, size_t rowsBefore, size_t eventsBefore, double elapsed,
+                   const std::string& error);
 // Adds the launch's rows and events to `record` and takes its counts and memory; false with the
 // launch's own error, or with why the report cannot be read.
 bool Merge(const std::string& text, RunRecord& record, double* elapsed, std::string* error);

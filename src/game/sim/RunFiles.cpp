@@ -8,8 +8,8 @@ namespace run_files {
 
 namespace {
 
-constexpr std::pair<const char*, double> kCpsMarks[] = {{"1h", 3600}, {"6h", 6 * 3600},
-                                                        {"24h", 24 * 3600}};
+constexpr std::pair<const char*, double> kCpsMarks[] = {
+    {"1h", 3600}, {"6h", 6 * 3600}, {"24h", 24 * 3600}};
 
 void WriteTimeline(const RunRecord& record, std::ostream& out) {
   out << "time_s,world,coins,coins_per_second,experience,level,highest_grade,places,"

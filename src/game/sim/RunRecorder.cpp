@@ -44,8 +44,7 @@ void RunRecorder::Listen() {
       }));
 }
 
-void RunRecorder::Note(const std::string& world, const char* kind, int value,
-                       std::string detail) {
+void RunRecorder::Note(const std::string& world, const char* kind, int value, std::string detail) {
   _record.events.push_back({_now, world, kind, value, std::move(detail)});
 }
 
@@ -77,8 +76,7 @@ void RunRecorder::LookAtBoostersAndWorlds() {
     for (const Booster& booster : boosters->_boosters) {
       int& counted = _record.memory.boosterActivations[name + "/" + booster.key()];
       const int now = booster.IsActive() ? std::max(1, booster.BuyCounter()) : 0;
-      for (int i = counted; i < now; ++i)
-        Note(name, "booster", 0, BoosterTypeName(booster.Type()));
+      for (int i = counted; i < now; ++i) Note(name, "booster", 0, BoosterTypeName(booster.Type()));
       counted = now;
     }
   }

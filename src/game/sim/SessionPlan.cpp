@@ -8,7 +8,11 @@
 std::optional<double> ParseDuration(const std::string& word) {
   if (word.size() < 2) return std::nullopt;
   const char unit = word.back();
-  const double scale = unit == 's' ? 1 : unit == 'm' ? 60 : unit == 'h' ? 3600 : unit == 'd' ? 86400 : 0;
+  const double scale = unit == 's'   ? 1
+                       : unit == 'm' ? 60
+                       : unit == 'h' ? 3600
+                       : unit == 'd' ? 86400
+                                     : 0;
   double value = 0;
   if (scale == 0 || !ParseDouble(word.substr(0, word.size() - 1), &value) || !(value > 0) ||
       !std::isfinite(value))
@@ -43,8 +47,8 @@ std::optional<std::vector<SessionPeriod>> ParseSessionPlan(const std::string& te
   for (const std::string& part : parts) {
     const std::optional<SessionPeriod> period = ParsePeriod(part);
     if (!period) {
-      *error = "not \"play DURATION\" or \"away DURATION\" (a number with s, m, h or d): '" +
-               part + "'";
+      *error =
+          "not \"play DURATION\" or \"away DURATION\" (a number with s, m, h or d): '" + part + "'";
       return std::nullopt;
     }
     plan.push_back(*period);

@@ -9,8 +9,8 @@
 
 #include "game/sim/BalancePlot.h"
 #include "game/sim/RunFiles.h"
-#include "game/sim/Simulation.h"
 #include "game/sim/SimulateOptions.h"
+#include "game/sim/Simulation.h"
 #include "game/sim/SummaryCompare.h"
 #include "platform/engine/Log.h"
 
@@ -86,8 +86,7 @@ int Simulate(const SimulateOptions& options, std::ostream& out, std::ostream& er
 
 }  // namespace
 
-int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out,
-                       std::ostream& err) {
+int RunSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   int exitCode = 0;
   const std::optional<SimulateOptions> options = ParseSimulateArgs(args, out, err, &exitCode);
   if (!options) return exitCode;

@@ -54,9 +54,10 @@ std::string CheckCompare(const SimulateOptions& o) {
 }
 
 std::string Check(const CLI::App& app, const RawSimulateWords& raw, SimulateOptions& o) {
-  const std::pair<const char*, const std::string*> words[] = {
-      {"--out", &o.out}, {"--scene", &o.sceneFile}, {"--remote-config", &o.remoteConfig},
-      {"--policy", &o.policy}};
+  const std::pair<const char*, const std::string*> words[] = {{"--out", &o.out},
+                                                              {"--scene", &o.sceneFile},
+                                                              {"--remote-config", &o.remoteConfig},
+                                                              {"--policy", &o.policy}};
   for (const auto& [name, value] : words)
     if (app.count(name) > 0 && value->empty()) return std::string(name) + ": the value is empty";
   if (!o.compare.empty()) return CheckCompare(o);

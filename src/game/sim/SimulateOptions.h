@@ -14,8 +14,8 @@ struct SimulateOptions {
   uint64_t seed = 1;
   int fps = 10;
   std::string out = "simulation";
-  std::string sceneFile;     // empty: the shipped scene
-  std::string remoteConfig;  // empty: the shipped remote document
+  std::string sceneFile;                // empty: the shipped scene
+  std::string remoteConfig;             // empty: the shipped remote document
   std::vector<SessionPeriod> sessions;  // empty: one session that plays all the time
   std::string sessionsText;             // as given
   std::vector<std::string> compare;     // two run folders: compare them instead of running

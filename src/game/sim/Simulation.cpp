@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cmath>//DBG
-#include "platform/engine/Time.h"//DBG
 #include <cstring>
 #include <iostream>
 
@@ -178,6 +176,5 @@ void Simulation::PlayFrames(GameSession& session, double until, Policy& policy,
     _elapsed = launchedAt + (session.engine().clock().UtcNow() - launched).TotalSeconds();
     _recorder.Observe(_elapsed);
     _progress->Update(_elapsed);
-    if (getenv("SIMDBG") && std::fmod(_elapsed, 5.0) < 0.1) { auto d = session.Dump(); fprintf(stderr, "DBG %.1f step=%d popups=%s places=%s ts=%f\n", _elapsed, d["tutorialStep"].get<int>(), d["popups"].dump().c_str(), d["worlds"]["World1"]["places"].dump().c_str(), engine::Time::timeScale()); }
   }
 }

@@ -25,8 +25,7 @@ std::optional<double> NumberOf(const nlohmann::json& value) {
 
 void PrintChange(const std::string& path, const nlohmann::json& a, const nlohmann::json& b,
                  std::ostream& out) {
-  out << path << ": " << (a.is_null() ? "-" : a.dump()) << " -> "
-      << (b.is_null() ? "-" : b.dump());
+  out << path << ": " << (a.is_null() ? "-" : a.dump()) << " -> " << (b.is_null() ? "-" : b.dump());
   const auto x = NumberOf(a), y = NumberOf(b);
   if (x && y) {
     out << std::showpos << "  (" << (*y - *x);
@@ -38,8 +37,7 @@ void PrintChange(const std::string& path, const nlohmann::json& a, const nlohman
 
 }  // namespace
 
-void PrintSummaryDifferences(const nlohmann::json& a, const nlohmann::json& b,
-                             std::ostream& out) {
+void PrintSummaryDifferences(const nlohmann::json& a, const nlohmann::json& b, std::ostream& out) {
   const nlohmann::json flatA = a.flatten(), flatB = b.flatten();
   std::set<std::string> paths;
   for (const auto& [path, value] : flatA.items()) paths.insert(path);

@@ -54,6 +54,9 @@ class GameObject : public Object {
   T* GetComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  // Calls `visit` with each component that is a T, in order, without gathering them first.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const;
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
@@ -110,12 +113,17 @@ T* GameObject::GetComponent() const {
   return nullptr;
 }
 
+template <class T, class Visit>
+void GameObject::ForEachComponent(Visit&& visit) const {
+  for (const auto& c : _components)
+    if (!c->_destroying)
+      if (auto* t = CastComponent<T>(c.get())) visit(t);
+}
+
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
-  for (const auto& c : _components)
-    if (!c->_destroying)
-      if (auto* t = CastComponent<T>(c.get())) out.push_back(t);
+  ForEachComponent<T>([&out](T* t) { out.push_back(t); });
   return out;
 }
 

@@ -51,8 +51,8 @@ PathBuilder& PathBuilder::CubicTo(Vec2 control1, Vec2 control2, Vec2 point) {
   const Vec2 from = _points.back();
   for (int i = 1; i <= kCurveSteps; ++i) {
     const float t = static_cast<float>(i) / kCurveSteps, u = 1 - t;
-    _points.push_back(from * (u * u * u) + control1 * (3 * u * u * t) +
-                      control2 * (3 * u * t * t) + point * (t * t * t));
+    _points.push_back(from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
+                      point * (t * t * t));
   }
   return *this;
 }
@@ -61,8 +61,7 @@ namespace shapes {
 
 float SignedArea2(const Contour& contour) {
   float sum = 0;
-  for (size_t i = 0, n = contour.size(); i < n; ++i)
-    sum += Cross(contour[i], contour[(i + 1) % n]);
+  for (size_t i = 0, n = contour.size(); i < n; ++i) sum += Cross(contour[i], contour[(i + 1) % n]);
   return sum;
 }
 
@@ -102,7 +101,8 @@ Contour Polygon(Vec2 centre, Vec2 radii, int corners, float degrees) {
 Contour Star(Vec2 centre, float outer, float inner, int points, float degrees) {
   Contour out;
   for (int i = 0; i < 2 * points; ++i) {
-    const float a = degrees * kDeg2Rad + kTau * static_cast<float>(i) / static_cast<float>(2 * points);
+    const float a =
+        degrees * kDeg2Rad + kTau * static_cast<float>(i) / static_cast<float>(2 * points);
     const float r = i % 2 == 0 ? outer : inner;
     out.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
   }
@@ -114,8 +114,8 @@ Contour RoundCorners(const Contour& contour, float radius, int steps) {
   const size_t n = contour.size();
   for (size_t i = 0; i < n; ++i) {
     const Vec2 prev = contour[(i + n - 1) % n], here = contour[i], next = contour[(i + 1) % n];
-    const float cut = std::min({radius, Vec2::Distance(prev, here) / 3,
-                                Vec2::Distance(here, next) / 3});
+    const float cut =
+        std::min({radius, Vec2::Distance(prev, here) / 3, Vec2::Distance(here, next) / 3});
     const Vec2 a = here + (prev - here).Normalized() * cut;
     const Vec2 b = here + (next - here).Normalized() * cut;
     // A quadratic curve through the corner point's pull.
@@ -132,10 +132,7 @@ Contour Lens(Vec2 from, Vec2 to, float width) {
   const Vec2 side = Vec2{-along.y, along.x}.Normalized() * width;
   const Vec2 mid = (from + to) * 0.5f;
   // Control points twice the bulge out, so the curve's middle reaches `width`.
-  return PathBuilder(from)
-      .QuadTo(mid + side * 2, to)
-      .QuadTo(mid - side * 2, from)
-      .Build();
+  return PathBuilder(from).QuadTo(mid + side * 2, to).QuadTo(mid - side * 2, from).Build();
 }
 
 Contour Transformed(const Contour& contour, Vec2 scale, float degrees, Vec2 offset) {

@@ -1,11 +1,10 @@
 #include "platform/sdk/AdvertisingIdStore.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/engine/Log.h"
+#include "platform/sdk/AtomicFile.h"
 #include "platform/sdk/UnreadableFile.h"
 #include "platform/sdk/UuidV4.h"
 
@@ -25,31 +24,17 @@ void KeepUnreadable(const std::string& path) {
 std::string AdvertisingIdStore::Load(const std::string& path) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string identifier = text.str();
+  std::string identifier = ReadWholeFile(path).value_or("");
   if (!identifier.empty() && identifier.back() == '\n') identifier.pop_back();
-  if (in && IsUuidV4(identifier)) return identifier;
+  if (IsUuidV4(identifier)) return identifier;
   KeepUnreadable(path);
   return {};
 }
 
 bool AdvertisingIdStore::Save(const std::string& path, const std::string& identifier) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << identifier << '\n';
-    if (!out.flush()) {
-      Log::Warning("Advertising id: cannot write " + temporary + "; the identifier is not kept");
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (!ec) return true;
-  Log::Warning("Advertising id: cannot keep the identifier as " + path + " (" + ec.message() + ")");
-  std::filesystem::remove(temporary, ec);
+  std::string error;
+  if (WriteFileAtomically(path, identifier + "\n", &error)) return true;
+  Log::Warning("Advertising id: " + error + "; the identifier is not kept");
   return false;
 }
 

@@ -36,6 +36,10 @@ void Canvas::OnDisable() {
   std::erase_if(Registry(), [&](const Ref<Canvas>& r) { return !r || r == this; });
 }
 
+Camera* Canvas::drawingCamera() const {
+  return renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+}
+
 Rect Canvas::pixelRect() {
   return {0, 0, static_cast<float>(Input::screenWidth()),
           static_cast<float>(Input::screenHeight())};

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "platform/camera/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 
 namespace engine {
 
@@ -12,9 +14,20 @@ namespace engine {
 // (higher on top), equal orders in tree order. A canvas below another canvas is a canvas of its
 // own: its elements follow its sortingOrder, not its parent's. A CanvasScaler on the same object
 // sets the canvas scale; without one a unit is a pixel.
+//
+// An overlay canvas (ScreenSpaceOverlay) is drawn over the scene. A ScreenSpaceCamera canvas with
+// a worldCamera is drawn in that camera's view, behind the sprites it shows (a backdrop), and
+// lies below every overlay for the pointer too; without a camera it is drawn as an overlay.
 class Canvas : public Component {
  public:
+  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
   int sortingOrder = 0;
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> worldCamera;
+
+  // The camera whose view this canvas is drawn in; null for an overlay.
+  Camera* drawingCamera() const;
 
   // The screen in pixels, origin at the bottom-left corner.
   static Rect pixelRect();

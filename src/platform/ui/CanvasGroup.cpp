@@ -7,12 +7,12 @@
 namespace engine {
 
 GroupState CanvasGroup::Apply(GroupState state, const GameObject& object) {
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    if (!group->enabled()) continue;
+  object.ForEachComponent<CanvasGroup>([&state](const CanvasGroup* group) {
+    if (!group->enabled()) return;
     state.alpha *= std::clamp(group->alpha, 0.f, 1.f);
     state.interactable = state.interactable && group->interactable;
     state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-  }
+  });
   return state;
 }
 

@@ -5,12 +5,16 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 
-// One graphic of the current frame's UI, with the canvas groups above it and the scroll view
-// that clips it.
+// One graphic of the current frame's UI, with its canvas, the canvas groups above it and the
+// scroll view that clips it.
 struct GraphicEntry {
   Graphic* graphic = nullptr;
+  const Canvas* canvas = nullptr;
+  // Whether its canvas takes raycasts (GraphicRaycaster).
+  bool raycast = true;
   GroupState group;
   bool clipped = false;
   Rect clip;  // screen pixels; only meaningful when clipped

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -19,8 +20,11 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-bool HasEnabled(const std::vector<Canvas*>& canvases) {
-  return std::any_of(canvases.begin(), canvases.end(), [](Canvas* c) { return c->enabled(); });
+bool HasEnabledCanvas(const GameObject& object) {
+  bool enabled = false;
+  object.ForEachComponent<Canvas>(
+      [&enabled](const Canvas* c) { enabled = enabled || c->enabled(); });
+  return enabled;
 }
 
 void ClipToScrollView(const GameObject& object, GraphicEntry& entry) {
@@ -46,6 +50,8 @@ std::vector<int> TreePath(const GameObject& object) {
 std::vector<Canvas*> GraphicQueue::SortedCanvases() {
   std::vector<Canvas*> canvases = Canvas::Enabled();
   std::sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+    const bool aOverlay = !a->drawingCamera(), bOverlay = !b->drawingCamera();
+    if (aOverlay != bOverlay) return bOverlay;
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return TreePath(*a->gameObject()) < TreePath(*b->gameObject());
   });
@@ -56,6 +62,8 @@ std::vector<GraphicEntry> GraphicQueue::Collect() {
   std::vector<GraphicEntry> out;
   for (Canvas* canvas : SortedCanvases()) {
     GraphicEntry inherited;
+    inherited.canvas = canvas;
+    inherited.raycast = GraphicRaycaster::Allows(*canvas->gameObject());
     if (const GameObject* parent = canvas->gameObject()->parent())
       inherited.group = CanvasGroup::StateOf(*parent);
     CollectBranch(*canvas->gameObject(), inherited, true, out);
@@ -66,14 +74,14 @@ std::vector<GraphicEntry> GraphicQueue::Collect() {
 void GraphicQueue::CollectBranch(const GameObject& object, GraphicEntry inherited,
                                  bool isCanvasRoot, std::vector<GraphicEntry>& out) {
   if (!object.activeSelf()) return;
-  if (!isCanvasRoot && HasEnabled(object.GetComponents<Canvas>())) return;
+  if (!isCanvasRoot && HasEnabledCanvas(object)) return;
   inherited.group = CanvasGroup::Apply(inherited.group, object);
-  for (Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (!graphic->enabled() || !graphic->rectTransform()) continue;
+  object.ForEachComponent<Graphic>([&](Graphic* graphic) {
+    if (!graphic->enabled() || !graphic->rectTransform()) return;
     GraphicEntry entry = inherited;
     entry.graphic = graphic;
     out.push_back(entry);
-  }
+  });
   ClipToScrollView(object, inherited);
   for (const auto& child : object.children()) CollectBranch(*child, inherited, false, out);
 }

@@ -10,9 +10,9 @@ class Canvas;
 class GameObject;
 
 // The enabled graphics on active objects of the current engine's enabled canvases, back to front:
-// canvases by sortingOrder (equal orders in tree order), within a canvas in tree order (a parent
-// before its children, earlier siblings before later ones). Graphics without a RectTransform
-// are left out.
+// the canvases drawn in a camera's view before the overlays, each kind by sortingOrder (equal
+// orders in tree order), within a canvas in tree order (a parent before its children, earlier
+// siblings before later ones). Graphics without a RectTransform are left out.
 class GraphicQueue {
  public:
   static std::vector<GraphicEntry> Collect();

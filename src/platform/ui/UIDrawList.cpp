@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicQueue.h"
 #include "platform/ui/RectTransform.h"
@@ -9,9 +10,10 @@
 
 namespace engine {
 
-std::vector<UIDrawCommand> UIDrawList::Build() {
+std::vector<UIDrawCommand> UIDrawList::Build(const Camera* camera) {
   std::vector<UIDrawCommand> commands;
   for (const GraphicEntry& entry : GraphicQueue::Collect()) {
+    if (entry.canvas->drawingCamera() != camera) continue;
     const Graphic& graphic = *entry.graphic;
     UIDrawCommand command;
     command.rect = graphic.rectTransform()->screenRect();

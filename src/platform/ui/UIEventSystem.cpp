@@ -12,7 +12,7 @@ std::vector<Graphic*> UIEventSystem::Raycast(Vec2 screen) {
   std::vector<GraphicEntry> entries = GraphicQueue::Collect();
   std::vector<Graphic*> hits;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (!it->graphic->raycastTarget || !it->group.blocksRaycasts) continue;
+    if (!it->raycast || !it->graphic->raycastTarget || !it->group.blocksRaycasts) continue;
     if (it->clipped && !it->clip.Contains(screen)) continue;
     if (it->graphic->Contains(screen)) hits.push_back(it->graphic);
   }

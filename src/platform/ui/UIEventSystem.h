@@ -25,8 +25,9 @@ class UIEventSystem : public Component {
   float dragThreshold = 10;
 
   // The raycast targets under a screen point that take raycasts, topmost first: canvases by
-  // sortingOrder, then later in the tree on top. Inactive objects and branches under a canvas
-  // group with blocksRaycasts off are left out; an invisible group still blocks.
+  // sortingOrder, then later in the tree on top. Inactive objects, branches under a canvas
+  // group with blocksRaycasts off and canvases whose GraphicRaycaster is off are left out; an
+  // invisible group still blocks.
   static std::vector<Graphic*> Raycast(Vec2 screen);
   // Whether a tap at this screen point lands on the UI (and must not reach the scene below).
   static bool IsPointerOverUI(Vec2 screen);

@@ -26,7 +26,8 @@ PngSize SizeOfPng(const std::string& path) {
   unsigned char header[24] = {};
   std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
   const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(signature, signature + 8, header) || std::string(header + 12, header + 16) != "IHDR")
+  if (!std::equal(signature, signature + 8, header) ||
+      std::string(header + 12, header + 16) != "IHDR")
     return {};
   return {BigEndian(header + 16), BigEndian(header + 20)};
 }
@@ -34,8 +35,9 @@ PngSize SizeOfPng(const std::string& path) {
 class Plot : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system((std::string(balance_plot::kPython) + " -c 'import matplotlib' 2>/dev/null")
-                        .c_str()) != 0)
+    if (std::system(
+            (std::string(balance_plot::kPython) + " -c 'import matplotlib' 2>/dev/null").c_str()) !=
+        0)
       GTEST_SKIP() << "python3-matplotlib is not installed (./do installs it)";
   }
   // A short idle run into `folder`; its exit status.

@@ -10,9 +10,9 @@ struct DurationCase {
 };
 
 TEST(Duration, ReadsANumberWithItsUnit) {
-  const DurationCase cases[] = {{"20m", 1200}, {"3h", 10800}, {"1.5h", 5400}, {"45s", 45},
-                                {"2d", 172800}, {"0m", 0},    {"-1h", 0},    {"3", 0},
-                                {"h", 0},       {"3x", 0},    {"1e400h", 0}, {"m3", 0}};
+  const DurationCase cases[] = {{"20m", 1200},  {"3h", 10800}, {"1.5h", 5400}, {"45s", 45},
+                                {"2d", 172800}, {"0m", 0},     {"-1h", 0},     {"3", 0},
+                                {"h", 0},       {"3x", 0},     {"1e400h", 0},  {"m3", 0}};
   for (const DurationCase& c : cases) {
     const std::optional<double> seconds = ParseDuration(c.word);
     if (c.seconds == 0)

@@ -40,10 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AreaCase{"square", {{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}}, 1},
         AreaCase{"triangle", {{{-0.8f, -0.6f}, {0.8f, -0.6f}, {0.1f, 0.7f}}}, 0.5f * 1.6f * 1.3f},
-        AreaCase{"circle", {shapes::Circle({0.1f, -0.2f}, 0.6f, 360)},
+        AreaCase{"circle",
+                 {shapes::Circle({0.1f, -0.2f}, 0.6f, 360)},
                  std::numbers::pi_v<float> * 0.36f},
         AreaCase{"ring", shapes::Ring({0, 0}, 0.8f, 0.4f, 360),
-                 std::numbers::pi_v<float> * (0.64f - 0.16f)},
+                 std::numbers::pi_v<float>*(0.64f - 0.16f)},
         // Two squares overlapping by half: the overlap counts once.
         AreaCase{"union",
                  {{{-0.6f, -0.3f}, {0.2f, -0.3f}, {0.2f, 0.5f}, {-0.6f, 0.5f}},

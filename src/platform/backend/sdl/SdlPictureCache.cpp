@@ -11,9 +11,7 @@
 #include "platform/render/Picture.h"
 
 namespace engine {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, size_t capacity)
     : _renderer(renderer), _capacity(std::max<size_t>(capacity, 1)) {}

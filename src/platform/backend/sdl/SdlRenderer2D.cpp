@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <cstdlib>
 
 #include "platform/backend/sdl/SdlColor.h"
 #include "platform/backend/sdl/SdlWindow.h"
@@ -75,6 +74,7 @@ bool SdlRenderer2D::BeginFrame() {
 }
 
 void SdlRenderer2D::DrawScene(const Camera& camera) {
+  _underlays.Raise(*this);
   if (camera.orthographicSize <= 0) return;
   float pixelsPerUnit = static_cast<float>(_frameHeight) / (2 * camera.orthographicSize);
   for (const SpriteRenderer* sprite : RenderQueue::Collect())
@@ -101,7 +101,6 @@ void SdlRenderer2D::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
   } else {
     FillShape(sprite.sprite.shape, centre, half, degrees, sprite.drawColor());
   }
-  if (getenv("NOLABEL")) return;
   if (sprite.label.empty()) return;
   if (sprite.labelPlate)
     CopyPicture(*sprite.labelPlate, labelAt, half * sprite.labelPlateSize, degrees,
@@ -115,7 +114,6 @@ void SdlRenderer2D::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
 void SdlRenderer2D::CopyPicture(const Picture& picture, Vec2 centre, Vec2 half, float degrees,
                                 Color color) {
   if (color.a <= 0 || half.x <= 0 || half.y <= 0) return;
-  if (getenv("NOPIC")) return;
   int side = 0;
   SDL_Texture* texture = _pictures.Get(picture, 2 * std::max(half.x, half.y), &side);
   if (!texture) return;
@@ -144,7 +142,6 @@ void SdlRenderer2D::Copy(SDL_Texture* texture, const SDL_FRect& target, float de
 void SdlRenderer2D::FillShape(SpriteShape shape, Vec2 centre, Vec2 half, float degrees,
                               Color color) {
   if (color.a <= 0) return;
-  if (getenv("NOSHAPE")) return;
   SDL_Color c = ToSdlColor(color);
   if (degrees == 0 && FillUpright(_renderer, shape, centre, half, c, _vertices, _indices)) return;
   std::vector<Vec2> points = ShapeOutline::Points(shape, half);
@@ -248,7 +245,6 @@ const SdlText* SdlRenderer2D::TextFor(std::string_view text, float height, float
 
 void SdlRenderer2D::CopyText(const SdlText& text, float scale, Vec2 centre, float degrees,
                              Color color) {
-  if (getenv("NOTEXT")) return;
   if (color.a <= 0) return;
   SDL_Color c = ToSdlColor(color);
   float width = static_cast<float>(text.width) * scale;

@@ -21,9 +21,9 @@ class Picture;
 class SdlWindow;
 class SpriteRenderer;
 
-// Draws the frames of the current engine: the main camera's background, every sprite renderer of
-// RenderQueue back to front (its shape or painted picture, then its label, on its plate if it has
-// one, centred on it or on the picture's label anchor), then the screen-space
+// Draws the frames of the current engine: the main camera's background, the underlays, every
+// sprite renderer of RenderQueue back to front (its shape or painted picture, then its label, on
+// its plate if it has one, centred on it or on the picture's label anchor), then the screen-space
 // overlays (the HUD, popups, dialogs) in the order they were added.
 //
 // A frame is drawn into a texture of Input's screen size and then shown, so the frame stays
@@ -53,6 +53,9 @@ class SdlRenderer2D {
   // Runs after the scene in every frame until removed.
   EventToken AddOverlay(Overlay overlay) { return _overlays.Subscribe(std::move(overlay)); }
   void RemoveOverlay(EventToken token) { _overlays.Unsubscribe(token); }
+  // Runs in every frame with a main camera, after its background and before its sprites (what
+  // the camera shows behind the world: a backdrop canvas).
+  EventToken AddUnderlay(Overlay underlay) { return _underlays.Subscribe(std::move(underlay)); }
 
   // Helpers for overlays, in screen pixels (bottom-left origin).
   void DrawRect(Rect rect, Color color);
@@ -110,6 +113,7 @@ class SdlRenderer2D {
   SdlTexturePtr _frame;
   int _frameWidth = 0, _frameHeight = 0;
   Event<SdlRenderer2D&> _overlays;
+  Event<SdlRenderer2D&> _underlays;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
 };

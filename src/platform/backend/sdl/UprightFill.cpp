@@ -23,19 +23,19 @@ void AddCorner(Vec2 corner, float radius, float from, SDL_Color color,
   vertices.push_back({{corner.x, corner.y}, color, {}});
   for (int i = 0; i <= steps; ++i) {
     const float a = from + std::numbers::pi_v<float> / 2 * static_cast<float>(i) / steps;
-    vertices.push_back({{corner.x + radius * std::cos(a), corner.y + radius * std::sin(a)}, color, {}});
+    vertices.push_back(
+        {{corner.x + radius * std::cos(a), corner.y + radius * std::sin(a)}, color, {}});
     if (i > 0) indices.insert(indices.end(), {first, first + i, first + i + 1});
   }
 }
 
 }  // namespace
 
-bool FillUpright(SDL_Renderer* renderer, SpriteShape shape, Vec2 centre, Vec2 half,
-                 SDL_Color color, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+bool FillUpright(SDL_Renderer* renderer, SpriteShape shape, Vec2 centre, Vec2 half, SDL_Color color,
+                 std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
   if (shape != SpriteShape::Rect && shape != SpriteShape::RoundedRect) return false;
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-  SDL_SetRenderDrawBlendMode(renderer,
-                             color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // Whole pixels, so that the pieces meet without gaps or overlaps.
   const float left = std::round(centre.x - half.x), right = std::round(centre.x + half.x);
   const float top = std::round(centre.y - half.y), bottom = std::round(centre.y + half.y);

@@ -1,13 +1,12 @@
 #include "platform/sdk/consent/ConsentStore.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/sdk/AtomicFile.h"
 #include "platform/sdk/UnreadableFile.h"
 
 namespace consent {
@@ -35,29 +34,18 @@ void KeepUnreadable(const std::string& path) {
 std::optional<ConsentChoice> ConsentStore::Load(const std::string& path) {
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::optional<ConsentChoice> choice = in ? Parse(text.str()) : std::nullopt;
+  const std::optional<std::string> text = engine::ReadWholeFile(path);
+  std::optional<ConsentChoice> choice = text ? Parse(*text) : std::nullopt;
   if (!choice) KeepUnreadable(path);
   return choice;
 }
 
 bool ConsentStore::Save(const std::string& path, const ConsentChoice& choice) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << nlohmann::json{{"ads", choice.ads}, {"analytics", choice.analytics}}.dump() << '\n';
-    if (!out.flush()) {
-      engine::Log::Warning("Consent: cannot write " + temporary + "; the choice is not kept");
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (!ec) return true;
-  engine::Log::Warning("Consent: cannot keep the choice as " + path + " (" + ec.message() + ")");
-  std::filesystem::remove(temporary, ec);
+  const std::string text =
+      nlohmann::json{{"ads", choice.ads}, {"analytics", choice.analytics}}.dump() + "\n";
+  std::string error;
+  if (engine::WriteFileAtomically(path, text, &error)) return true;
+  engine::Log::Warning("Consent: " + error + "; the choice is not kept");
   return false;
 }
 

@@ -295,7 +295,9 @@ TEST_F(SdlRenderer2DTest, APicturesLabelSitsOnItsLabelAnchor) {
   sprite->labelHeight = 2;
   renderer.DrawFrame();
   // The anchor is half way to the lower left corner: 20 pixels left and down of the centre.
-  const auto white = [&](int x, int y) { return SameColour(Pixel(x, y), {255, 255, 255, 255}, 90); };
+  const auto white = [&](int x, int y) {
+    return SameColour(Pixel(x, y), {255, 255, 255, 255}, 90);
+  };
   bool nearAnchor = false, nearCentre = false;
   for (int dy = -6; dy <= 6; ++dy)
     for (int dx = -4; dx <= 4; ++dx) {
