@@ -49,6 +49,12 @@ void Badge(engine::PaintCanvas& canvas, Color c) {
   engine::Rasteriser::Fill(canvas, shapes::Ring({0, 0}, 0.98f, 0.84f), Paint::Solid(kBadgeRim));
 }
 
+void Star(engine::PaintCanvas& canvas, Color c) {
+  ArtBrush brush(canvas, engine::Shade(c, 0.45f), 0.08f);
+  brush.Body({shapes::RoundCorners(shapes::Star({0, -0.04f}, 0.92f, 0.44f, 5), 0.08f, 4)}, c);
+  brush.Sheen({-0.2f, 0.3f}, {0.3f, 0.2f}, 0.6f);
+}
+
 }  // namespace
 
 EffectPicture::EffectPicture(Kind kind, Color color) : _kind(kind), _color(color) {
@@ -71,6 +77,9 @@ void EffectPicture::Paint(engine::PaintCanvas& canvas) const {
       break;
     case Kind::Badge:
       Badge(canvas, _color);
+      break;
+    case Kind::Star:
+      Star(canvas, _color);
       break;
   }
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "game/ConsentDialog.h"
-#include "platform/engine/Component.h"
+#include "game/VeilScreen.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/PointerHandler.h"
 
 // The privacy question over the game in the window: while the consent plug-in asks, a clear
 // full-screen graphic on the topmost canvas takes every tap (nothing reaches the game) and hands
 // it to the dialog; OK with both choices made answers the plug-in.
-class ConsentScreen : public engine::Component, public engine::PointerHandler {
+class ConsentScreen : public VeilScreen {
  public:
   // Above the native dialogs' screen: the privacy question is drawn over them, so it takes the
   // taps first.
@@ -19,12 +18,10 @@ class ConsentScreen : public engine::Component, public engine::PointerHandler {
   static const ConsentScreen* Current() { return _current.get(); }
 
   const ConsentDialog& dialog() const { return _dialog; }
-  void Update() override;
-  bool takesPress() const override { return true; }
-  void OnPointerUp(engine::Vec2 position, bool isClick) override;
 
  private:
   static inline engine::Ref<ConsentScreen> _current;
-  engine::GameObject* _veil = nullptr;
+  bool Showing() const override;
+  void OnClick(engine::Vec2 position) override;
   ConsentDialog _dialog;
 };

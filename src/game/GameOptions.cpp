@@ -160,6 +160,10 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
   app.add_flag_callback(
       "--no-vpn-check", [&options] { options.vpnCheck = false; },
       "Leave the VPN check out: no blocking layer at the start (tests of the rest of the game)");
+  app.add_flag_callback(
+      "--no-start-transition", [&options] { options.startTransition = false; },
+      "Leave the start-up transition out: no black layer taking taps while it fades (tests of "
+      "the rest of the game)");
 
   auto* prefs = app.add_subcommand(
       "prefs", "Inspect the preference store, read-only: list | get KEY | dump [--decrypt]");
@@ -174,6 +178,7 @@ std::optional<GameOptions> ParseCommandLine(int argc, char** argv, int* exitCode
       "greedy] [--seed N] [--fps F] [--out DIR] [--scene FILE] [--remote-config SRC] [--sessions "
       "\"play 20m, away 3h\"], or --compare DIR_A DIR_B --out DIR (see simulate --help)");
   simulate->prefix_command();
+  simulate->set_help_flag();  // its own --help lists its options
   app.footer(ScriptCommandHelp());
 
   try {

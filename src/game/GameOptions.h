@@ -35,6 +35,7 @@ struct GameOptions {
   std::string caFile;    // PEM certificates trusted besides the system's; empty: the scene's
   bool offline = false;  // the phone says it has no network
   bool vpnCheck = true;  // false: no VPN check (the automation of everything else)
+  bool startTransition = true;  // false: no fading layer at the start (the same automation)
   bool prefsCommand = false;                      // "merge-idle prefs ..." was asked for
   std::vector<std::string> prefsArgs;             // the words after "prefs"
   bool analyticsCommand = false;                  // "merge-idle analytics ..." was asked for

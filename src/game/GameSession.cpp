@@ -83,6 +83,7 @@ bool GameSession::Build(std::string* error) {
   builder.SetRemoteConfigSource(RemoteConfigSource(_options));
   builder.SetReportServerOptions({_options.reportServer, _options.caFile, _options.offline});
   builder.SetVpnCheck(_options.vpnCheck);
+  builder.SetStartTransition(_options.startTransition);
   std::string path = _options.sceneFile.empty()
                          ? std::string(build_settings::kSourceDataDir) + "/scene.json"
                          : _options.sceneFile;

@@ -54,6 +54,8 @@ void LookBuilder::DressHud(UIController& hud) {
   engine::Image* coinIcon = FindImage(*hud.gameObject(), kCoinIconName);
   if (coinIcon)
     coinIcon->sprite.picture = Effect(EffectPicture::Kind::Coin, coinIcon->sprite.color);
+  if (engine::Image* star = hud._star ? hud._star->GetComponent<engine::Image>() : nullptr)
+    star->sprite.picture = Effect(EffectPicture::Kind::Star, star->sprite.color);
   if (_motion) AddHudMotion(hud, coinIcon);
 }
 

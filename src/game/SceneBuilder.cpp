@@ -161,7 +161,7 @@ void SceneBuilder::BuildScene(const SceneSettings& scene) {
   const UIMainController* mainUi = BuildMainUi(scene.worlds, scene.ui.mainUi);
   PopupsBuilder(_engine, scene.ui.popups, scene.ui.palette).Build();
   TutorialBuilder(_engine, scene.ui.tutorial, scene.ui.palette).Build(scene.tutorial.tips);
-  TransitionBuilder(_engine, scene.ui.transition).Build();
+  if (_startTransition) TransitionBuilder(_engine, scene.ui.transition).Build();
   BuildCamera(scene.camera, *mainUi);
   // Each world's backdrop goes in once the camera it is drawn by is there.
   for (const WorldSectionSettings& world : scene.worlds)

@@ -38,6 +38,8 @@ class SceneBuilder {
   }
   // Whether the VPN check goes into the scene (it does unless told otherwise).
   void SetVpnCheck(bool on) { _vpnCheck = on; }
+  // Whether the game starts behind the fading transition layer (it does unless told otherwise).
+  void SetStartTransition(bool on) { _startTransition = on; }
 
  private:
   using Json = nlohmann::json;
@@ -74,6 +76,7 @@ class SceneBuilder {
   bool _motion = false;
   ReportServerOptions _reportServerOptions;
   bool _vpnCheck = true;
+  bool _startTransition = true;
   engine::GameObject* _placeTemplate = nullptr;
   std::map<std::string, engine::GameObject*> _itemTemplates;
   engine::GameObject* _coinsTextTemplate = nullptr;

@@ -2,20 +2,7 @@
 
 #include <algorithm>
 
-#include "game/TapVeil.h"
-#include "platform/input/Input.h"
 #include "platform/sdk/social/SocialLoginSdk.h"
-
-namespace {
-
-// Ahead of the UI's event system, so the frame the dialog opens already blocks.
-constexpr int kSocialLoginUpdatePriority = -500;
-
-bool DialogOpen() {
-  return social::SocialLoginSdk::Instance().IsDialogOpen();
-}
-
-}  // namespace
 
 SocialLoginLayout LayoutSocialLogin(float w, float h) {
   SocialLoginLayout l;
@@ -29,23 +16,15 @@ SocialLoginLayout LayoutSocialLogin(float w, float h) {
 }
 
 SocialLoginScreen* SocialLoginScreen::Create(engine::Engine& engine) {
-  engine::GameObject* veil = CreateTapVeil(engine, "SocialLoginScreen", kSortingOrder);
-  veil->SetActive(DialogOpen());
-  auto* screen = veil->parent()->AddComponent<SocialLoginScreen>();
-  screen->_veil = veil;
-  screen->SetUpdatePriority(kSocialLoginUpdatePriority);
-  return screen;
+  return CreateOn<SocialLoginScreen>(engine, "SocialLoginScreen", kSortingOrder);
 }
 
-void SocialLoginScreen::Update() {
-  if (_veil->activeSelf() != DialogOpen()) _veil->SetActive(DialogOpen());
+bool SocialLoginScreen::Showing() const {
+  return social::SocialLoginSdk::Instance().IsDialogOpen();
 }
 
-void SocialLoginScreen::OnPointerUp(engine::Vec2 position, bool isClick) {
-  if (!isClick || !DialogOpen()) return;
-  const SocialLoginLayout layout =
-      LayoutSocialLogin(static_cast<float>(engine::Input::screenWidth()),
-                        static_cast<float>(engine::Input::screenHeight()));
+void SocialLoginScreen::OnClick(engine::Vec2 position) {
+  const SocialLoginLayout layout = LayoutSocialLogin(ScreenWidth(), ScreenHeight());
   if (layout.accept.Contains(position)) social::SocialLoginSdk::Instance().Accept();
   if (layout.cancel.Contains(position)) social::SocialLoginSdk::Instance().Cancel();
 }

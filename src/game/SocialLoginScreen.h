@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "game/VeilScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
-#include "platform/ui/PointerHandler.h"
 
 // The social network's sign-in dialog in the window: a card with a short text, Accept and Cancel.
 // Where its parts sit on a screen of this size (pixels, bottom-left origin).
@@ -17,16 +16,13 @@ SocialLoginLayout LayoutSocialLogin(float screenWidth, float screenHeight);
 
 // While the social-login SDK's sign-in dialog is open, a clear full-screen graphic on a top canvas
 // takes every tap (nothing reaches the game); a tap on Accept or Cancel answers the SDK.
-class SocialLoginScreen : public engine::Component, public engine::PointerHandler {
+class SocialLoginScreen : public VeilScreen {
  public:
   static constexpr int kSortingOrder = 31980;
 
   static SocialLoginScreen* Create(engine::Engine& engine);
 
-  void Update() override;
-  bool takesPress() const override { return true; }
-  void OnPointerUp(engine::Vec2 position, bool isClick) override;
-
  private:
-  engine::GameObject* _veil = nullptr;
+  bool Showing() const override;
+  void OnClick(engine::Vec2 position) override;
 };

@@ -10,9 +10,8 @@ engine::GameObject* TransitionBuilder::Build() {
   canvas->SetActive(false);
   canvas->AddComponent<engine::GraphicRaycaster>();
   canvas->AddComponent<engine::CanvasGroup>();
-  engine::Image* panel =
-      _ui.Image("Panel", canvas, UiFactory::Fill(),
-                UiFactory::Shape(engine::SpriteShape::Rect, _settings.color));
+  engine::Image* panel = _ui.Image("Panel", canvas, UiFactory::Fill(),
+                                   UiFactory::Shape(engine::SpriteShape::Rect, _settings.color));
   auto* fader = canvas->AddComponent<TransitionBackgroundFader>();
   static_cast<TransitionBackgroundFaderSettings&>(*fader) = _settings.fader;
   fader->_panel = panel->gameObject();

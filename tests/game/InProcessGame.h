@@ -32,6 +32,7 @@ class InProcessGame {
     options.sceneFile = sceneFile;
     options.consent = consent;
     options.vpnCheck = false;  // its layer would hold every tap of the first seconds
+    options.startTransition = false;  // and so would the start-up transition's
     _session = std::make_unique<GameSession>(options);
     std::string error;
     EXPECT_TRUE(_session->Build(&error)) << error;

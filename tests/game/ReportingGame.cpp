@@ -34,6 +34,7 @@ ReportingGame::ReportingGame(const std::function<void(GameOptions&)>& adjust,
   options.seed = 5;
   options.consent = consent::ConsentChoice{true, true};
   options.vpnCheck = false;
+  options.startTransition = false;
   adjust(options);
   _session = std::make_unique<GameSession>(options);
   std::string error;

@@ -24,7 +24,8 @@ std::string ReadAll(const std::string& path) {
 
 std::vector<std::string> ProgramArgs(const std::string& binary, const std::string& dataDir,
                                      const std::vector<std::string>& args, bool headless) {
-  std::vector<std::string> argv{binary, "--data-dir", dataDir, "--script", "-", "--no-vpn-check"};
+  std::vector<std::string> argv{binary, "--data-dir", dataDir, "--script", "-", "--no-vpn-check",
+                                "--no-start-transition"};
   if (headless) argv.insert(argv.begin() + 1, "--headless");
   argv.insert(argv.end(), args.begin(), args.end());
   return argv;

@@ -15,8 +15,8 @@ struct ScriptResult {
   std::string err;
 };
 
-// Runs `merge-idle --headless --data-dir DIR --script - --no-vpn-check ARGS...` with the script on
-// standard input (the program's path comes from MERGE_IDLE_BINARY).
+// Runs `merge-idle --headless --data-dir DIR --script - --no-vpn-check --no-start-transition
+// ARGS...` with the script on standard input (the program's path comes from MERGE_IDLE_BINARY).
 ScriptResult RunScript(const std::string& dataDir, const std::string& script,
                        const std::vector<std::string>& args = {});
 // The same in a window (on the display of the environment) instead of headless.

@@ -1,10 +1,12 @@
 #include "game/sim/SimulateCommand.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <new>
 #include <ostream>
 
 #include "game/sim/BalancePlot.h"
@@ -16,10 +18,22 @@
 
 namespace {
 
-std::atomic<bool> g_simulationStop{false};
+// The stop flag lives in memory shared with the launches' processes, so that a stop signal to
+// this process also stops the launch that is playing.
+std::atomic<bool>* SharedStopFlag() {
+  static std::atomic<bool>* flag = [] {
+    void* shared = mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    return shared == MAP_FAILED ? new std::atomic<bool>(false)
+                                : new (shared) std::atomic<bool>(false);
+  }();
+  return flag;
+}
+
+std::atomic<bool>* g_simulationStop = nullptr;
 
 void OnSimulationStop(int) {
-  g_simulationStop = true;
+  if (g_simulationStop) *g_simulationStop = true;
 }
 
 // A fresh data folder for the bot, a new player's, removed when the run is over.
@@ -68,12 +82,13 @@ int Simulate(const SimulateOptions& options, std::ostream& out, std::ostream& er
   if (data.path().empty()) return Fail(err, "cannot make a data folder for the bot");
   engine::Log::SetFile((std::filesystem::path(options.out) / "simulation.log").string());
   engine::Log::SetStderrLevel(engine::LogLevel::Error);
+  g_simulationStop = SharedStopFlag();
   std::signal(SIGINT, OnSimulationStop);
   std::signal(SIGTERM, OnSimulationStop);
 
   Simulation simulation(options, data.path());
   std::string error;
-  const bool ran = simulation.Run(err, isatty(STDERR_FILENO) != 0, &g_simulationStop, &error);
+  const bool ran = simulation.Run(err, isatty(STDERR_FILENO) != 0, g_simulationStop, &error);
   engine::Log::ReportRepeats();
   engine::Log::SetFile("");
   if (!ran) return Fail(err, error);
@@ -81,7 +96,9 @@ int Simulate(const SimulateOptions& options, std::ostream& out, std::ostream& er
   const std::string png = (std::filesystem::path(options.out) / run_files::kPlot).string();
   if (!balance_plot::Plot({options.out}, png, &error)) return Fail(err, error);
   out << "wrote " << options.out << "/{timeline.csv,events.csv,summary.json,balance.png}\n";
-  return simulation.record().interrupted ? 1 : 0;
+  if (!simulation.record().interrupted) return 0;
+  err << "merge-idle simulate: stopped before the end; the files hold what was played\n";
+  return 1;
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -155,6 +157,21 @@ TEST_F(UIDrawListTest, ScrollViewContentIsClippedToTheView) {
   EXPECT_FALSE(commands[0].clipped);
   EXPECT_TRUE(commands[1].clipped);
   ExpectRect(commands[1].clip, Rect{10, 10, 200, 300});
+}
+
+TEST_F(UIDrawListTest, ACameraCanvasIsDrawnInItsCamerasPassAndNotOverTheScene) {
+  auto* camera = engine.CreateGameObject("Main Camera")->AddComponent<Camera>();
+  GameObject* backdrop = MakeCanvas("Backdrop", 50);
+  backdrop->GetComponent<Canvas>()->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+  Named("behind", backdrop);
+  Named("hud", MakeCanvas("Hud", 0));
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"hud", "behind"}));
+
+  backdrop->GetComponent<Canvas>()->worldCamera = camera;
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"hud"}));
+  std::vector<UIDrawCommand> behind = UIDrawList::Build(camera);
+  ASSERT_EQ(behind.size(), 1u);
+  EXPECT_EQ(behind[0].spriteName, "behind");
 }
 
 }  // namespace

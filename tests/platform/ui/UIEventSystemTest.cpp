@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -165,6 +168,30 @@ TEST_F(UIEventSystemTest, ContentScrolledOutOfTheViewIsNotHit) {
   RectTransform* content = MakeRect("Content", view->gameObject(), {0, -400, 200, 600});
   MakeImage("hidden", content->gameObject(), {0, 0, 200, 100});
   EXPECT_FALSE(UIEventSystem::IsPointerOverUI({100, -350}));
+}
+
+TEST_F(UIEventSystemTest, ASwitchedOffRaycasterLetsItsCanvasThroughEvenWhenOnTop) {
+  int below = 0, above = 0;
+  MakeButton("below", MakeCanvas("Hud", 0), {0, 0, 100, 100}, &below);
+  GameObject* layer = MakeCanvas("Layer", 10);
+  MakeButton("layer", layer, {0, 0, 100, 100}, &above);
+  auto* raycaster = layer->AddComponent<GraphicRaycaster>();
+  Tap({50, 50});
+  EXPECT_EQ(above, 1);
+  raycaster->SetEnabled(false);
+  Tap({50, 50});
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(below, 1);
+}
+
+TEST_F(UIEventSystemTest, ACameraCanvasLiesBelowEveryOverlay) {
+  GameObject* backdrop = MakeCanvas("Backdrop", 100);
+  auto* canvas = backdrop->GetComponent<Canvas>();
+  canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = engine.CreateGameObject("Main Camera")->AddComponent<Camera>();
+  MakeImage("behind", backdrop, {0, 0, 100, 100});
+  MakeImage("hud", MakeCanvas("Hud", 0), {0, 0, 100, 100});
+  EXPECT_EQ(HitNames({25, 25}), (std::vector<std::string>{"hud", "behind"}));
 }
 
 }  // namespace
