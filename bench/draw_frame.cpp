@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -112,6 +113,7 @@ void BM_DrawFrameOfAFullFieldWithAllEffects(benchmark::State& state) {
       state.SetIterationTime(
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    { auto f = renderer.ReadFrame(); IMG_SavePNG(f.get(), ("/tmp/artdbg/bench" + std::to_string(width) + ".png").c_str()); }
     state.counters["painted"] = renderer.pictures().paintedCount() - paintedBefore;
     state.counters["pictures"] = static_cast<double>(renderer.pictures().size());
     state.counters["uiCommands"] = static_cast<double>(engine::UIDrawList::Build().size());

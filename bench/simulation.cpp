@@ -1,7 +1,8 @@
 // The balance simulator: a bot plays the real game headless at 10 frames per second of game
-// time, from a new player on. Reported per run: the game hours simulated per real second
-// ("x real time" is game time over real time), for the greedy bot (the busiest: every pair
-// merged, every video watched, a purchase whenever the coins reach one) and the idle one.
+// time, from a new player on, in child processes (so the time is real time, not this process's
+// CPU time). Reported per run: x_real_time, game time over real time, for the greedy bot (the
+// busiest: every pair merged, every video watched, a purchase whenever the coins reach one) and the
+// idle one.
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +59,12 @@ BENCHMARK_CAPTURE(SimulateHours, greedy, "greedy")
     ->Arg(1)
     ->Arg(24)
     ->Unit(benchmark::kSecond)
+    ->UseRealTime()
     ->Iterations(1);
-BENCHMARK_CAPTURE(SimulateHours, idle, "idle")->Arg(24)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(SimulateHours, idle, "idle")
+    ->Arg(24)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 BENCHMARK_MAIN();

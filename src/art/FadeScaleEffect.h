@@ -34,6 +34,7 @@ class FadeScaleEffect : public engine::Component, public FadeScaleSettings {
 
   engine::Ref<engine::SpriteRenderer> _sprite;
   engine::Vec3 _restPosition{};
+  engine::Vec3 _restScale{1, 1, 1};
   float _restRotation = 0;
   float _time = 0;
   bool _resting = true;

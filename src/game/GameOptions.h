@@ -35,13 +35,14 @@ struct GameOptions {
   std::string caFile;    // PEM certificates trusted besides the system's; empty: the scene's
   bool offline = false;  // the phone says it has no network
   bool vpnCheck = true;  // false: no VPN check (the automation of everything else)
-  bool startTransition = true;  // false: no fading layer at the start (the same automation)
-  bool prefsCommand = false;                      // "merge-idle prefs ..." was asked for
-  std::vector<std::string> prefsArgs;             // the words after "prefs"
-  bool analyticsCommand = false;                  // "merge-idle analytics ..." was asked for
-  std::vector<std::string> analyticsArgs;         // the words after "analytics"
-  bool simulateCommand = false;                   // "merge-idle simulate ..." was asked for
-  std::vector<std::string> simulateArgs;          // the words after "simulate"
+  // false: no fading layer taking taps at the start (the same automation)
+  bool startTransition = true;
+  bool prefsCommand = false;               // "merge-idle prefs ..." was asked for
+  std::vector<std::string> prefsArgs;      // the words after "prefs"
+  bool analyticsCommand = false;           // "merge-idle analytics ..." was asked for
+  std::vector<std::string> analyticsArgs;  // the words after "analytics"
+  bool simulateCommand = false;            // "merge-idle simulate ..." was asked for
+  std::vector<std::string> simulateArgs;   // the words after "simulate"
 };
 
 // Parses the command line. Returns nullopt with exitCode set when the program should stop

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   if (options->analyticsCommand)
     return RunAnalyticsCommand(options->analyticsArgs, ResolveDataDir(options->dataDir), std::cout,
                                std::cerr);
-  if (options->simulateCommand) return RunSimulateCommand(options->simulateArgs, std::cout, std::cerr);
+  if (options->simulateCommand)
+    return RunSimulateCommand(options->simulateArgs, std::cout, std::cerr);
   return RunGame(*options);
 }

@@ -31,8 +31,9 @@ class InProcessGame {
     options.seed = 5;
     options.sceneFile = sceneFile;
     options.consent = consent;
-    options.vpnCheck = false;  // its layer would hold every tap of the first seconds
-    options.startTransition = false;  // and so would the start-up transition's
+    // Their layers would hold every tap of the first seconds.
+    options.vpnCheck = false;
+    options.startTransition = false;
     _session = std::make_unique<GameSession>(options);
     std::string error;
     EXPECT_TRUE(_session->Build(&error)) << error;

@@ -24,8 +24,9 @@ std::string ReadAll(const std::string& path) {
 
 std::vector<std::string> ProgramArgs(const std::string& binary, const std::string& dataDir,
                                      const std::vector<std::string>& args, bool headless) {
-  std::vector<std::string> argv{binary, "--data-dir", dataDir, "--script", "-", "--no-vpn-check",
-                                "--no-start-transition"};
+  std::vector<std::string> argv{binary, "--data-dir", dataDir, "--script", "-"};
+  // The layers that would hold every tap of the first seconds stay out.
+  for (const char* flag : {"--no-vpn-check", "--no-start-transition"}) argv.emplace_back(flag);
   if (headless) argv.insert(argv.begin() + 1, "--headless");
   argv.insert(argv.end(), args.begin(), args.end());
   return argv;

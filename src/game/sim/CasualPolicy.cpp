@@ -26,17 +26,15 @@ void CasualPolicy::Decide(const BotMoment& moment, BotHands& hands) {
     if (player_moves::SwitchWorld(hands, moment.world)) return;
   }
   const std::vector<int> places = game_look::PlaceContents(moment.world);
+  if (moment.now >= _nextPurchase && field_moves::FreePlaces(places) > 0) {
+    _nextPurchase = moment.now + Draw(kPurchaseMin, kPurchaseMax);
+    const std::vector<int> grades = game_look::AffordableGrades(moment.world);
+    if (!grades.empty() && player_moves::BuyCrate(hands, grades.front())) return;
+  }
   if (auto crate = field_moves::FirstCrate(places)) {
     hands.Tap(*crate);
     return;
   }
-  if (auto pair = field_moves::MergePair(places, game_look::TopGrade(moment.world))) {
+  if (auto pair = field_moves::MergePair(places, game_look::TopGrade(moment.world)))
     hands.Drag(pair->first, pair->second);
-    return;
-  }
-  if (moment.now >= _nextPurchase && field_moves::FreePlaces(places) > 0) {
-    _nextPurchase = moment.now + Draw(kPurchaseMin, kPurchaseMax);
-    const std::vector<int> grades = game_look::AffordableGrades(moment.world);
-    if (!grades.empty()) player_moves::BuyCrate(hands, grades.front());
-  }
 }

@@ -4,8 +4,8 @@
 
 #include "game/sim/Policy.h"
 
-// Looks at the game every few seconds: opens a crate, else merges the lowest pair; now and then
-// buys the cheapest crate the coins reach; never watches a video. Once the second world is
+// Looks at the game every few seconds: now and then buys the cheapest crate the coins reach,
+// else opens a crate, else merges the lowest pair; never watches a video. Once the second world is
 // open it plays each world in turn.
 class CasualPolicy : public Policy {
  public:

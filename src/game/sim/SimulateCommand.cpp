@@ -91,6 +91,7 @@ int Simulate(const SimulateOptions& options, std::ostream& out, std::ostream& er
   const bool ran = simulation.Run(err, isatty(STDERR_FILENO) != 0, g_simulationStop, &error);
   engine::Log::ReportRepeats();
   engine::Log::SetFile("");
+  engine::Log::SetStderrLevel(engine::LogLevel::Warning);
   if (!ran) return Fail(err, error);
   if (!run_files::Write(simulation.record(), options.out, &error)) return Fail(err, error);
   const std::string png = (std::filesystem::path(options.out) / run_files::kPlot).string();

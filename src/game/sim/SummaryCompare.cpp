@@ -1,6 +1,7 @@
 #include "game/sim/SummaryCompare.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>

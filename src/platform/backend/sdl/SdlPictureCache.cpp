@@ -58,10 +58,12 @@ void SdlPictureCache::EvictLeastRecent() {
 
 SDL_Texture* SdlPictureCache::Get(const Picture& picture, float pixels, int* side) {
   const std::string& key = picture.key();
-  List::iterator best = Best(key, pixels);
+  // Beyond the largest texture, the largest one serves, stretched: it is not painted again.
+  const float wanted = std::min(pixels, static_cast<float>(kMaxPixels));
+  List::iterator best = Best(key, wanted);
   if (best == _entries.end()) {
     while (_entries.size() >= _capacity) EvictLeastRecent();
-    const int painted = SideFor(pixels);
+    const int painted = SideFor(wanted);
     _entries.push_front({key, painted, Paint(picture, painted)});
     _index[key].push_back(_entries.begin());
     best = _entries.begin();

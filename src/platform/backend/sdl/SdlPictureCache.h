@@ -18,7 +18,8 @@ class Picture;
 // at rest it is copied pixel for pixel, the fastest copy SDL's software renderer has; a texture
 // already painted serves any size from a little below it to a third above (kReuse...), so a
 // picture that grows in a pop or a camera that zooms a little paints nothing new, scaled with
-// linear filtering. Clear() forgets them all (a resized window paints afresh at its sizes).
+// linear filtering; a picture wanted larger than kMaxPixels gets the kMaxPixels texture, stretched.
+// Clear() forgets them all (a resized window paints afresh at its sizes).
 // When full, the texture used least recently goes.
 class SdlPictureCache {
  public:

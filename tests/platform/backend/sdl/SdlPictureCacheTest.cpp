@@ -59,6 +59,17 @@ TEST(SdlPictureCache, APictureIsPaintedOncePerSizeAndKept) {
   EXPECT_EQ(picture.paints, 3);
 }
 
+TEST(SdlPictureCache, APictureWantedLargerThanTheLargestTextureIsPaintedOnce) {
+  testing_support::SoftwareCanvas canvas(16, 16);
+  SdlPictureCache cache(canvas.renderer());
+  CountedPicture picture("backdrop");
+  int side = 0;
+  SDL_Texture* texture = cache.Get(picture, 2275, &side);
+  EXPECT_EQ(side, SdlPictureCache::kMaxPixels);
+  for (float size : {2275.f, 4000.f, 1100.f}) EXPECT_EQ(cache.Get(picture, size), texture);
+  EXPECT_EQ(picture.paints, 1);
+}
+
 TEST(SdlPictureCache, WhenFullTheTextureUsedLeastRecentlyGoes) {
   testing_support::SoftwareCanvas canvas(16, 16);
   SdlPictureCache cache(canvas.renderer(), 2);
