@@ -8,7 +8,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -91,6 +90,7 @@ void BM_DrawFrameOfAFullFieldWithAllEffects(benchmark::State& state) {
     // Framed as the game frames a field that grew: the world shown again.
     World::EnableWorld(World::GetInstance("World1"));
     engine::SdlRenderer2D renderer(software.get(), font.get());
+    renderer.AddUnderlay(DrawUiUnderlay);
     renderer.AddOverlay(DrawUiOverlay);
     int frames = 0;
     const auto step = [&] {
@@ -113,7 +113,6 @@ void BM_DrawFrameOfAFullFieldWithAllEffects(benchmark::State& state) {
       state.SetIterationTime(
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    { auto f = renderer.ReadFrame(); IMG_SavePNG(f.get(), ("/tmp/artdbg/bench" + std::to_string(width) + ".png").c_str()); }
     state.counters["painted"] = renderer.pictures().paintedCount() - paintedBefore;
     state.counters["pictures"] = static_cast<double>(renderer.pictures().size());
     state.counters["uiCommands"] = static_cast<double>(engine::UIDrawList::Build().size());

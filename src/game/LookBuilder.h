@@ -10,9 +10,9 @@
 class UIController;
 
 // Puts the look section's pictures and motion onto what SceneBuilder made: the HUD's coin and
-// level star painted, and, with motion on (a window run), the merge's ring on the item's merge effect,
-// the flying lid and the burst on a crate's unpacking effect, the rolling coin counter, the crate
-// button's smooth fill, the coins flying to the counter and the burst behind the level star.
+// level star painted, and, with motion on (a window run), the merge's ring on the item's merge
+// effect, the flying lid and the burst on a crate's unpacking effect, the rolling coin counter, the
+// crate button's smooth fill, the coins flying to the counter and the burst behind the level star.
 // Without motion none of those components exist, so a headless run pays nothing for them.
 class LookBuilder {
  public:

@@ -8,11 +8,11 @@
 #include "features/worlds/World.h"
 #include "game/AdCommands.h"
 #include "game/ConsentCommands.h"
-#include "game/SocialCommands.h"
 #include "game/GameSession.h"
 #include "game/GestureCommands.h"
 #include "game/ReviewCommands.h"
 #include "game/ScriptWords.h"
+#include "game/SocialCommands.h"
 #include "platform/sdk/NativeDialogs.h"
 
 namespace {

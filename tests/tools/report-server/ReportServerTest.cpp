@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "RequestLog.h"
-#include "support/net/ServerProcess.h"
-#include "support/net/TestFolder.h"
 #include "platform/sdk/remote/DocumentFetch.h"
+#include "support/net/ServerProcess.h"
 #include "support/net/TestCertificate.h"
+#include "support/net/TestFolder.h"
 
 namespace {
 
