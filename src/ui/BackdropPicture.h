@@ -12,6 +12,9 @@ class BackdropPicture : public engine::Picture {
 
   const std::string& key() const override { return _key; }
   void Paint(engine::PaintCanvas& canvas) const override;
+  std::optional<VerticalGradient> verticalGradient() const override {
+    return VerticalGradient{_top, _bottom};
+  }
 
  private:
   engine::Color _top;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/Math.h"
@@ -19,6 +20,13 @@ class Picture {
   virtual void Paint(PaintCanvas& canvas) const = 0;
   // Where a label drawn on the picture goes, in the unit square (the centre by default).
   virtual Vec2 labelAnchor() const { return {}; }
+
+  struct VerticalGradient {
+    Color top, bottom;
+  };
+  // A picture that is only a vertical gradient says so: a back end may then fill it row by row
+  // instead of scaling a texture, which for a full-screen backdrop is many times cheaper.
+  virtual std::optional<VerticalGradient> verticalGradient() const { return std::nullopt; }
 };
 
 }  // namespace engine

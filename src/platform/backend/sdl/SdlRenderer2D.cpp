@@ -114,6 +114,10 @@ void SdlRenderer2D::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
 void SdlRenderer2D::CopyPicture(const Picture& picture, Vec2 centre, Vec2 half, float degrees,
                                 Color color) {
   if (color.a <= 0 || half.x <= 0 || half.y <= 0) return;
+  if (const auto gradient = picture.verticalGradient(); gradient && degrees == 0) {
+    FillGradient(*gradient, centre, half, color);
+    return;
+  }
   int side = 0;
   SDL_Texture* texture = _pictures.Get(picture, 2 * std::max(half.x, half.y), &side);
   if (!texture) return;
@@ -126,6 +130,29 @@ void SdlRenderer2D::CopyPicture(const Picture& picture, Vec2 centre, Vec2 half, 
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   Copy(texture, target, degrees);
+}
+
+void SdlRenderer2D::FillGradient(const Picture::VerticalGradient& gradient, Vec2 centre, Vec2 half,
+                                 Color tint) {
+  // Bands of a few rows, only those on the frame: as smooth as the texture, at the cost of a fill.
+  constexpr float kBandRows = 3;
+  const float top = centre.y - half.y, height = 2 * half.y;
+  const float from = std::max(0.f, top);
+  const float to = std::min(static_cast<float>(_frameHeight), top + height);
+  for (float y = from; y < to; y += kBandRows) {
+    const float t = std::clamp((y + kBandRows / 2 - top) / height, 0.f, 1.f);
+    const Color row{
+        (gradient.top.r + (gradient.bottom.r - gradient.top.r) * t) * tint.r,
+        (gradient.top.g + (gradient.bottom.g - gradient.top.g) * t) * tint.g,
+        (gradient.top.b + (gradient.bottom.b - gradient.top.b) * t) * tint.b,
+        (gradient.top.a + (gradient.bottom.a - gradient.top.a) * t) * tint.a,
+    };
+    const SDL_Color c = ToSdlColor(row);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect band{centre.x - half.x, y, 2 * half.x, std::min(kBandRows, to - y)};
+    SDL_RenderFillRectF(_renderer, &band);
+  }
 }
 
 void SdlRenderer2D::Copy(SDL_Texture* texture, const SDL_FRect& target, float degrees) {

@@ -12,12 +12,12 @@
 #include "platform/backend/sdl/SdlTextCache.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
+#include "platform/render/Picture.h"
 #include "platform/render/SpriteShape.h"
 
 namespace engine {
 
 class Camera;
-class Picture;
 class SdlWindow;
 class SpriteRenderer;
 
@@ -95,6 +95,7 @@ class SdlRenderer2D {
   // Draws a picture's texture centred on a point of the frame (y down); half size in pixels.
   void CopyPicture(const Picture& picture, Vec2 centre, Vec2 half, float degrees, Color color);
   // Copies a whole texture onto the frame's rectangle, turned counter-clockwise.
+  void FillGradient(const Picture::VerticalGradient& gradient, Vec2 centre, Vec2 half, Color tint);
   void Copy(SDL_Texture* texture, const SDL_FRect& target, float degrees);
   // Draws a rendered text, scaled, centred on a point of the frame (y down).
   void CopyText(const SdlText& text, float scale, Vec2 centre, float degrees, Color color);
