@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend/sdl/SoftwareCanvas.h"
@@ -306,4 +307,35 @@ TEST_F(SdlRenderer2DTest, APicturesLabelSitsOnItsLabelAnchor) {
     }
   EXPECT_TRUE(nearAnchor);
   EXPECT_FALSE(nearCentre);
+}
+
+namespace {
+
+// Red at its top, green at its bottom, and nothing else.
+class RedToGreenPicture : public Picture {
+ public:
+  const std::string& key() const override { return _key; }
+  void Paint(PaintCanvas&) const override { ADD_FAILURE() << "a gradient is never painted"; }
+  std::optional<VerticalGradient> verticalGradient() const override {
+    return VerticalGradient{{1, 0, 0, 1}, {0, 1, 0, 1}};
+  }
+
+ private:
+  std::string _key = "red-to-green";
+};
+
+}  // namespace
+
+TEST_F(SdlRenderer2DTest, AGradientPictureTallerThanTheFrameIsFilledOnlyWhereTheFrameShowsIt) {
+  // Twice the frame's height, centred: the frame shows its middle half.
+  renderer.AddOverlay([](SdlRenderer2D& r) {
+    r.DrawPicture(RedToGreenPicture(), {50, -50, 100, 200}, {1, 1, 1, 1});
+  });
+  renderer.DrawFrame();
+  const SDL_Color top = Pixel(100, 98), middle = Pixel(100, 50), bottom = Pixel(100, 1);
+  EXPECT_TRUE(SameColour(top, {191, 64, 0, 255}, 12)) << int(top.r) << "," << int(top.g);
+  EXPECT_TRUE(SameColour(middle, {128, 128, 0, 255}, 12));
+  EXPECT_TRUE(SameColour(bottom, {64, 191, 0, 255}, 12));
+  EXPECT_TRUE(SameColour(Pixel(20, 50), kBlue));
+  EXPECT_EQ(renderer.pictures().paintedCount(), 0);
 }
