@@ -12,6 +12,7 @@ class Graphic;
 // scroll view that clips it.
 struct GraphicEntry {
   Graphic* graphic = nullptr;
+  Rect rect;  // the graphic's rectangle on screen, in pixels
   const Canvas* canvas = nullptr;
   // Whether its canvas takes raycasts (GraphicRaycaster).
   bool raycast = true;

@@ -20,21 +20,64 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-bool HasEnabledCanvas(const GameObject& object) {
-  bool enabled = false;
-  object.ForEachComponent<Canvas>(
-      [&enabled](const Canvas* c) { enabled = enabled || c->enabled(); });
-  return enabled;
+// An object's first canvas (the one that lays out its elements) and whether any of its canvases
+// is enabled (which makes the object the root of a canvas of its own).
+struct CanvasesOn {
+  const Canvas* first = nullptr;
+  bool anyEnabled = false;
+};
+
+CanvasesOn CanvasesOf(const GameObject& object) {
+  CanvasesOn found;
+  object.ForEachComponent<Canvas>([&found](const Canvas* c) {
+    if (!found.first) found.first = c;
+    found.anyEnabled = found.anyEnabled || c->enabled();
+  });
+  return found;
 }
 
-void ClipToScrollView(const GameObject& object, GraphicEntry& entry) {
+void ClipToScrollView(const GameObject& object, const Rect& view, GraphicEntry& entry) {
   const auto* scroll = object.GetComponent<ScrollRect>();
-  const auto* rect = object.GetComponent<RectTransform>();
-  if (!scroll || !scroll->enabled() || !rect) return;
-  Rect view = rect->screenRect();
+  if (!scroll || !scroll->enabled()) return;
   entry.clip = entry.clipped ? Intersect(entry.clip, view) : view;
   entry.clipped = true;
 }
+
+// Gathers one canvas's branch, laying out each element from its parent's placement.
+struct GraphicWalk {
+  bool raycastTargetsOnly;
+  std::vector<GraphicEntry>& out;
+
+  void Branch(const GameObject& object, GraphicEntry inherited, RectTransform::Placement inside,
+              bool isCanvasRoot) const {
+    if (!object.activeSelf()) return;
+    const CanvasesOn canvases = CanvasesOf(object);
+    if (!isCanvasRoot && canvases.anyEnabled) return;
+    inherited.group = CanvasGroup::Apply(inherited.group, object);
+    if (raycastTargetsOnly && !inherited.group.blocksRaycasts) return;
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (canvases.first)
+      inside = RectTransform::PlaceOnCanvas(*canvases.first);
+    else if (rect)
+      inside = rect->PlaceIn(inside);
+    if (rect) {
+      AddGraphics(object, inherited, inside.rect);
+      ClipToScrollView(object, inside.rect, inherited);
+    }
+    for (const auto& child : object.children()) Branch(*child, inherited, inside, false);
+  }
+
+  void AddGraphics(const GameObject& object, const GraphicEntry& inherited,
+                   const Rect& rect) const {
+    object.ForEachComponent<Graphic>([&](Graphic* graphic) {
+      if (!graphic->enabled() || (raycastTargetsOnly && !graphic->raycastTarget)) return;
+      GraphicEntry entry = inherited;
+      entry.graphic = graphic;
+      entry.rect = rect;
+      out.push_back(entry);
+    });
+  }
+};
 
 // Where an object stands in the scene: the sibling indices from its root down to it, so that
 // comparing two paths gives tree order.
@@ -60,30 +103,26 @@ std::vector<Canvas*> GraphicQueue::SortedCanvases() {
 
 std::vector<GraphicEntry> GraphicQueue::Collect() {
   std::vector<GraphicEntry> out;
+  Collect(false, out);
+  return out;
+}
+
+void GraphicQueue::CollectRaycastTargets(std::vector<GraphicEntry>& out) {
+  Collect(true, out);
+}
+
+void GraphicQueue::Collect(bool raycastTargetsOnly, std::vector<GraphicEntry>& out) {
+  out.clear();
+  const GraphicWalk walk{raycastTargetsOnly, out};
   for (Canvas* canvas : SortedCanvases()) {
     GraphicEntry inherited;
     inherited.canvas = canvas;
     inherited.raycast = GraphicRaycaster::Allows(*canvas->gameObject());
+    if (raycastTargetsOnly && !inherited.raycast) continue;
     if (const GameObject* parent = canvas->gameObject()->parent())
       inherited.group = CanvasGroup::StateOf(*parent);
-    CollectBranch(*canvas->gameObject(), inherited, true, out);
+    walk.Branch(*canvas->gameObject(), inherited, RectTransform::PlaceOnScreen(), true);
   }
-  return out;
-}
-
-void GraphicQueue::CollectBranch(const GameObject& object, GraphicEntry inherited,
-                                 bool isCanvasRoot, std::vector<GraphicEntry>& out) {
-  if (!object.activeSelf()) return;
-  if (!isCanvasRoot && HasEnabledCanvas(object)) return;
-  inherited.group = CanvasGroup::Apply(inherited.group, object);
-  object.ForEachComponent<Graphic>([&](Graphic* graphic) {
-    if (!graphic->enabled() || !graphic->rectTransform()) return;
-    GraphicEntry entry = inherited;
-    entry.graphic = graphic;
-    out.push_back(entry);
-  });
-  ClipToScrollView(object, inherited);
-  for (const auto& child : object.children()) CollectBranch(*child, inherited, false, out);
 }
 
 }  // namespace engine

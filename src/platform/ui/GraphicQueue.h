@@ -7,19 +7,22 @@
 namespace engine {
 
 class Canvas;
-class GameObject;
 
 // The enabled graphics on active objects of the current engine's enabled canvases, back to front:
 // the canvases drawn in a camera's view before the overlays, each kind by sortingOrder (equal
 // orders in tree order), within a canvas in tree order (a parent before its children, earlier
-// siblings before later ones). Graphics without a RectTransform are left out.
+// siblings before later ones). Graphics without a RectTransform are left out. One walk down the
+// tree lays out every rectangle on the way.
 class GraphicQueue {
  public:
   static std::vector<GraphicEntry> Collect();
+  // Only the graphics a pointer may hit, into `out` (emptied first, so a caller can keep its
+  // storage): raycast targets on canvases that take raycasts, outside canvas groups that block
+  // none; whole branches that cannot be hit are not walked.
+  static void CollectRaycastTargets(std::vector<GraphicEntry>& out);
 
  private:
-  static void CollectBranch(const GameObject& object, GraphicEntry inherited, bool isCanvasRoot,
-                            std::vector<GraphicEntry>& out);
+  static void Collect(bool raycastTargetsOnly, std::vector<GraphicEntry>& out);
   static std::vector<Canvas*> SortedCanvases();
 };
 

@@ -17,20 +17,29 @@ Vec2 Divide(Vec2 value, Vec2 by) {
 
 }  // namespace
 
+RectTransform::Placement RectTransform::PlaceOnCanvas(const Canvas& canvas) {
+  float scale = canvas.scaleFactor();
+  return {Canvas::pixelRect(), {scale, scale}, {scale, scale}, Canvas::pixelRect().center()};
+}
+
+RectTransform::Placement RectTransform::PlaceOnScreen() {
+  return {Canvas::pixelRect(), {1, 1}, {1, 1}, Canvas::pixelRect().center()};
+}
+
 RectTransform::Placement RectTransform::PlaceInside(const GameObject* parent) {
   for (const GameObject* o = parent; o; o = o->parent()) {
-    if (const auto* canvas = o->GetComponent<Canvas>()) {
-      float scale = canvas->scaleFactor();
-      return {Canvas::pixelRect(), {scale, scale}, {scale, scale}, Canvas::pixelRect().center()};
-    }
+    if (const auto* canvas = o->GetComponent<Canvas>()) return PlaceOnCanvas(*canvas);
     if (const auto* rect = o->GetComponent<RectTransform>()) return rect->Place();
   }
-  return {Canvas::pixelRect(), {1, 1}, {1, 1}, Canvas::pixelRect().center()};
+  return PlaceOnScreen();
 }
 
 RectTransform::Placement RectTransform::Place() const {
   if (GetComponent<Canvas>()) return PlaceInside(gameObject());
-  Placement parent = PlaceInside(gameObject()->parent());
+  return PlaceIn(PlaceInside(gameObject()->parent()));
+}
+
+RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
   const Rect& p = parent.rect;
   const Vec2 k = parent.unit;
   Vec2 areaMin{p.x + p.width * anchorMin.x, p.y + p.height * anchorMin.y};

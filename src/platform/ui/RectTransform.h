@@ -15,8 +15,18 @@ class GameObject;
 // whole screen at the nearest Canvas (scaled by it). The GameObject's transform scale scales the
 // rectangle about its pivot and everything below it; the transform's position is not used.
 // Nothing is cached: a rectangle is computed from the tree and the screen each time it is asked.
+// A walk down the tree can lay out each element from its parent's Placement (PlaceIn) instead of
+// climbing to the canvas for every element.
 class RectTransform : public Component {
  public:
+  // Where an element lies on screen, and the units it lays out its children in.
+  struct Placement {
+    Rect rect;        // on screen, in pixels
+    Vec2 unit;        // pixels per unit below this element
+    Vec2 parentUnit;  // pixels per unit of the parent
+    Vec2 pivotPoint;  // the pivot on screen
+  };
+
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   // The point of the rectangle that anchoredPosition places, and that scaling keeps in place.
@@ -42,13 +52,15 @@ class RectTransform : public Component {
   // The canvas this element is part of: the nearest one on this object or above; null if none.
   Canvas* canvas() const;
 
+  // This element laid out inside its parent's placement (as screenRect does, for an element
+  // without a Canvas of its own).
+  Placement PlaceIn(const Placement& parent) const;
+  // The placement a canvas gives the elements on and below its object: the whole screen, scaled.
+  static Placement PlaceOnCanvas(const Canvas& canvas);
+  // The placement of elements with no canvas above them: the whole screen, unscaled.
+  static Placement PlaceOnScreen();
+
  private:
-  struct Placement {
-    Rect rect;        // on screen, in pixels
-    Vec2 unit;        // pixels per unit below this element
-    Vec2 parentUnit;  // pixels per unit of the parent
-    Vec2 pivotPoint;  // the pivot on screen
-  };
   Placement Place() const;
   static Placement PlaceInside(const GameObject* parent);
 };

@@ -5,7 +5,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicQueue.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {
@@ -16,7 +15,7 @@ std::vector<UIDrawCommand> UIDrawList::Build(const Camera* camera) {
     if (entry.canvas->drawingCamera() != camera) continue;
     const Graphic& graphic = *entry.graphic;
     UIDrawCommand command;
-    command.rect = graphic.rectTransform()->screenRect();
+    command.rect = entry.rect;
     command.rotation = graphic.transform().rotation();
     command.clipped = entry.clipped;
     command.clip = entry.clip;

@@ -9,12 +9,13 @@
 namespace engine {
 
 std::vector<Graphic*> UIEventSystem::Raycast(Vec2 screen) {
-  std::vector<GraphicEntry> entries = GraphicQueue::Collect();
+  // Kept between calls: the pointer is hit-tested in every frame of a gesture.
+  thread_local std::vector<GraphicEntry> targets;
+  GraphicQueue::CollectRaycastTargets(targets);
   std::vector<Graphic*> hits;
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (!it->raycast || !it->graphic->raycastTarget || !it->group.blocksRaycasts) continue;
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
     if (it->clipped && !it->clip.Contains(screen)) continue;
-    if (it->graphic->Contains(screen)) hits.push_back(it->graphic);
+    if (it->rect.Contains(screen)) hits.push_back(it->graphic);
   }
   return hits;
 }
