@@ -8,6 +8,10 @@ namespace engine {
 namespace {
 
 std::vector<std::string> installed;
+std::vector<std::string> launched;
+std::vector<std::string> storePages;
+
+constexpr std::string_view kStoreDetailsPage = "market://details?id=";
 
 bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -62,6 +66,35 @@ bool PackageManager::IsInstalled(std::string_view appId) {
 
 const std::vector<std::string>& PackageManager::Installed() {
   return installed;
+}
+
+bool PackageManager::Launch(std::string_view appId) {
+  if (!IsInstalled(appId)) {
+    Log::Warning("Package manager: cannot launch " + std::string(appId) + ": not installed");
+    return false;
+  }
+  Log::Info("Package manager: launched " + std::string(appId));
+  launched.emplace_back(appId);
+  return true;
+}
+
+const std::vector<std::string>& PackageManager::Launched() {
+  return launched;
+}
+
+void PackageManager::OpenStorePage(std::string_view appId) {
+  const std::string page = std::string(kStoreDetailsPage) + std::string(appId);
+  Log::Info("Package manager: opened the store page " + page);
+  storePages.push_back(page);
+}
+
+const std::vector<std::string>& PackageManager::OpenedStorePages() {
+  return storePages;
+}
+
+void PackageManager::ResetHistory() {
+  launched.clear();
+  storePages.clear();
 }
 
 }  // namespace engine

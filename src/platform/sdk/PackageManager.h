@@ -20,6 +20,17 @@ class PackageManager {
   static void SetInstalled(const std::vector<std::string>& appIds);
   static bool IsInstalled(std::string_view appId);
   static const std::vector<std::string>& Installed();
+
+  // Starts an installed app. The stand-in starts nothing: it logs the launch and keeps it in
+  // Launched(). False, logged, when the app is not installed.
+  static bool Launch(std::string_view appId);
+  static const std::vector<std::string>& Launched();
+  // Opens the store's details page of the app. The stand-in logs the page's address and keeps it
+  // in OpenedStorePages().
+  static void OpenStorePage(std::string_view appId);
+  static const std::vector<std::string>& OpenedStorePages();
+  // Forgets the launches and the pages opened.
+  static void ResetHistory();
 };
 
 }  // namespace engine
