@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "DialogWindowTest.h"
 #include "ScreenshotPixels.h"
 #include "game/ConsentDialog.h"
 #include "game/ConsentOverlay.h"
@@ -12,15 +12,12 @@
 #include "game/WindowArtifacts.h"
 #include "platform/backend/sdl/SaveScreenshot.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
-#include "platform/backend/sdl/SdlWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/consent/ConsentPlugin.h"
 #include "platform/sdk/consent/ConsentStore.h"
 #include "platform/store/PrefsStore.h"
-#include "platform/ui/UIEventSystem.h"
 #include "services/GDPRConsent.h"
-#include "support/TestEngine.h"
 
 namespace {
 
@@ -29,27 +26,15 @@ bool IsCard(SDL_Color c) {
 }
 
 // The privacy question in a real window, launched twice on one data folder.
-class GameWindowConsent : public testing_support::EngineTest {
+class GameWindowConsent : public DialogWindowTest {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the ctest entry runs it under Xvfb)";
-    engine::Input::Reset();
     engine::PrefsStore::SetCurrent(store.get());
-    window = engine::SdlWindow::Open(
-        engine, {.width = kWindowWidth, .height = kWindowHeight, .vsync = false});
-    ASSERT_NE(window, nullptr);
-    renderer = std::make_unique<engine::SdlRenderer2D>(*window);
-    renderer->AddOverlay(DrawConsentOverlay);
-    engine.SetInputPhase([this] {
-      window->PumpEvents();
-      engine::Input::BeginFrame();
-    });
-    engine.CreateGameObject("EventSystem")->AddComponent<engine::UIEventSystem>();
+    if (!OpenWindow(DrawConsentOverlay)) return;
     ConsentScreen::Create(engine);
   }
   void TearDown() override {
-    engine.SetInputPhase(nullptr);
-    engine::Input::Reset();
+    DialogWindowTest::TearDown();
     engine::PrefsStore::SetCurrent(nullptr);
   }
 
@@ -62,33 +47,10 @@ class GameWindowConsent : public testing_support::EngineTest {
     Advance(0.3f);
     return gdpr;
   }
-  std::string Shot(const char* name) {
-    renderer->DrawFrame();
-    auto dir = std::filesystem::path(std::getenv("MERGE_IDLE_BINARY")).parent_path() /
-               "test-artifacts" / "window";
-    std::filesystem::create_directories(dir);
-    const std::string shot = (dir / name).string();
-    EXPECT_TRUE(engine::SaveScreenshot(*renderer, shot));
-    return shot;
-  }
-  void Click(engine::Rect target) {
-    for (bool down : {true, false}) {
-      SDL_Event e{};
-      e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      e.button.windowID = SDL_GetWindowID(window->window());
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = static_cast<Sint32>(target.center().x);
-      e.button.y = static_cast<Sint32>(kWindowHeight - target.center().y);
-      SDL_PushEvent(&e);
-      Frame();
-    }
-  }
 
   testing_support::TempDir data;
   std::string choiceFile = data.path() + "/" + consent::ConsentStore::kFileName;
   std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::OpenInMemory();
-  std::unique_ptr<engine::SdlWindow> window;
-  std::unique_ptr<engine::SdlRenderer2D> renderer;
 };
 
 TEST_F(GameWindowConsent, AskedOnTheFirstLaunchAnsweredWithTheMouseAndNotOnTheSecond) {

@@ -1,11 +1,10 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "DialogWindowTest.h"
 #include "ScreenshotPixels.h"
 #include "game/HouseAdLayout.h"
 #include "game/HouseAdOverlay.h"
@@ -13,11 +12,8 @@
 #include "game/WindowArtifacts.h"
 #include "platform/backend/sdl/SaveScreenshot.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
-#include "platform/backend/sdl/SdlWindow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/ui/UIEventSystem.h"
-#include "support/TestEngine.h"
 
 namespace {
 
@@ -26,42 +22,13 @@ using testing_support::PixelOf;
 
 // A rewarded video in front of a real window: drawn over everything, and collected with the
 // mouse at its end.
-class GameWindowHouseAd : public testing_support::EngineTest {
+class GameWindowHouseAd : public DialogWindowTest {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the ctest entry runs it under Xvfb)";
-    engine::Input::Reset();
-    window = engine::SdlWindow::Open(
-        engine, {.width = kWindowWidth, .height = kWindowHeight, .vsync = false});
-    ASSERT_NE(window, nullptr);
-    renderer = std::make_unique<engine::SdlRenderer2D>(*window);
-    renderer->AddOverlay(DrawHouseAdOverlay);
-    engine.SetInputPhase([this] {
-      window->PumpEvents();
-      engine::Input::BeginFrame();
-    });
-    engine.CreateGameObject("EventSystem")->AddComponent<engine::UIEventSystem>();
+    if (!OpenWindow(DrawHouseAdOverlay)) return;
     HouseAdScreen::Create(engine);
   }
-  void TearDown() override {
-    engine.SetInputPhase(nullptr);
-    engine::Input::Reset();
-  }
-
-  void PushButton(engine::Vec2 at, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.windowID = SDL_GetWindowID(window->window());
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = static_cast<Sint32>(at.x);
-    e.button.y = static_cast<Sint32>(kWindowHeight - at.y);
-    SDL_PushEvent(&e);
-    Frame();
-  }
-
   adsdk::AdSdk& sdk = adsdk::AdSdk::Instance();
-  std::unique_ptr<engine::SdlWindow> window;
-  std::unique_ptr<engine::SdlRenderer2D> renderer;
 };
 
 TEST_F(GameWindowHouseAd, ARewardedVideoIsShownWatchedAndCollected) {
@@ -76,10 +43,7 @@ TEST_F(GameWindowHouseAd, ARewardedVideoIsShownWatchedAndCollected) {
   Frame();
   ASSERT_EQ(engine::Input::screenWidth(), kWindowWidth);
   renderer->DrawFrame();
-  auto dir = std::filesystem::path(std::getenv("MERGE_IDLE_BINARY")).parent_path() /
-             "test-artifacts" / "window";
-  std::filesystem::create_directories(dir);
-  const std::string shot = (dir / "house-ad-rewarded.png").string();
+  const std::string shot = (ArtifactsDir() / "house-ad-rewarded.png").string();
   ASSERT_TRUE(engine::SaveScreenshot(*renderer, shot));
 
   const HouseAdLayout layout = LayoutHouseAd(kWindowWidth, kWindowHeight);
@@ -87,8 +51,7 @@ TEST_F(GameWindowHouseAd, ARewardedVideoIsShownWatchedAndCollected) {
                         layout.card.y + layout.card.height * 0.4f};
   EXPECT_TRUE(Near(PixelOf(shot, cardBody), 51, 89, 191)) << "the card";
 
-  PushButton(layout.button.center(), true);
-  PushButton(layout.button.center(), false);
+  Click(layout.button);
   sdk.Step(0);
   EXPECT_EQ(sdk.AdInFront(), nullptr);
   EXPECT_TRUE(rewarded);

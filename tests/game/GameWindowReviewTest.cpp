@@ -4,61 +4,34 @@
 #include <cstdlib>
 #include <string>
 
+#include "DialogWindowTest.h"
 #include "ScreenshotPixels.h"
 #include "game/ReviewOverlay.h"
 #include "game/ReviewPanel.h"
 #include "game/ReviewScreen.h"
 #include "game/WindowArtifacts.h"
-#include "game/WindowClick.h"
 #include "platform/backend/sdl/SaveScreenshot.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
-#include "platform/backend/sdl/SdlWindow.h"
-#include "platform/input/Input.h"
 #include "platform/sdk/review/StoreReview.h"
-#include "platform/ui/UIEventSystem.h"
 #include "services/InappReviewsController.h"
-#include "support/TestEngine.h"
 
 namespace {
 
 // The "Rate this game" panel in a real window, answered with the mouse.
-class GameWindowReview : public testing_support::EngineTest {
+class GameWindowReview : public DialogWindowTest {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the ctest entry runs it under Xvfb)";
-    engine::Input::Reset();
     review::StoreReview::Instance().Configure(answerFile);
-    window = engine::SdlWindow::Open(
-        engine, {.width = kWindowWidth, .height = kWindowHeight, .vsync = false});
-    ASSERT_NE(window, nullptr);
-    renderer = std::make_unique<engine::SdlRenderer2D>(*window);
-    renderer->AddOverlay(DrawReviewOverlay);
-    engine.SetInputPhase([this] {
-      window->PumpEvents();
-      engine::Input::BeginFrame();
-    });
-    engine.CreateGameObject("EventSystem")->AddComponent<engine::UIEventSystem>();
+    if (!OpenWindow(DrawReviewOverlay)) return;
     ReviewScreen::Create(engine);
   }
   void TearDown() override {
-    engine.SetInputPhase(nullptr);
-    engine::Input::Reset();
+    DialogWindowTest::TearDown();
     review::StoreReview::Instance().Configure("");
-  }
-  std::string Shot(const char* name) {
-    renderer->DrawFrame();
-    const std::string shot = (ArtifactsDir() / name).string();
-    EXPECT_TRUE(engine::SaveScreenshot(*renderer, shot));
-    return shot;
-  }
-  void Click(engine::Rect target) {
-    ClickInWindow(*window, target, [this] { Frame(); });
   }
 
   testing_support::TempDir data;
   std::string answerFile = data.path() + "/" + review::ReviewAnswerStore::kFileName;
-  std::unique_ptr<engine::SdlWindow> window;
-  std::unique_ptr<engine::SdlRenderer2D> renderer;
 };
 
 TEST_F(GameWindowReview, ThePanelShowsAndAClickOnAStarRecordsIt) {
