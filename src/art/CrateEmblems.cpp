@@ -1,5 +1,4 @@
 #include <cmath>
-#include <numbers>
 
 #include "art/ArtBrush.h"
 #include "art/CratePicture.h"
@@ -11,7 +10,6 @@ namespace shapes = engine::shapes;
 
 namespace {
 
-constexpr float kEmblemTau = 2 * std::numbers::pi_v<float>;
 constexpr Color kPlate{0.97f, 0.95f, 0.88f, 1};
 constexpr Color kInk{0.14f, 0.1f, 0.1f, 1};
 constexpr Color kGold{1, 0.8f, 0.22f, 1};
@@ -24,7 +22,7 @@ void Plate(ArtBrush& brush, Vec2 at, float r) {
 void Clock(ArtBrush& brush, Vec2 at, float r) {
   Plate(brush, at, r);
   for (int i = 0; i < 12; ++i) {
-    const float a = kEmblemTau * static_cast<float>(i) / 12;
+    const float a = engine::kTau * static_cast<float>(i) / 12;
     const Vec2 d{std::cos(a), std::sin(a)};
     brush.Line({at + d * (r * 0.72f), at + d * (r * (i % 3 == 0 ? 0.5f : 0.62f))}, 0.025f, kInk);
   }

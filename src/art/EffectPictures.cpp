@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "art/ArtBrush.h"
 #include "platform/paint/Rasteriser.h"
@@ -14,7 +13,6 @@ namespace shapes = engine::shapes;
 
 namespace {
 
-constexpr float kRayTau = 2 * std::numbers::pi_v<float>;
 constexpr int kRays = 12;
 constexpr Color kCoinOutline{0.45f, 0.28f, 0.05f, 1};
 constexpr Color kBadgeRim{1, 1, 1, 0.85f};
@@ -26,7 +24,7 @@ void Ring(engine::PaintCanvas& canvas, Color c) {
 
 void Burst(engine::PaintCanvas& canvas, Color c) {
   for (int i = 0; i < kRays; ++i) {
-    const float a = kRayTau * static_cast<float>(i) / kRays;
+    const float a = engine::kTau * static_cast<float>(i) / kRays;
     const float length = i % 2 == 0 ? 0.98f : 0.7f;
     const Vec2 d{std::cos(a), std::sin(a)}, side{-d.y * 0.07f, d.x * 0.07f};
     engine::Rasteriser::Fill(canvas, engine::Contour{d * 0.3f - side, d * length, d * 0.3f + side},

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <numbers>
 
 #include "art/ArtBrush.h"
 #include "art/ItemMotif.h"
@@ -13,8 +12,6 @@ using engine::Vec2;
 namespace shapes = engine::shapes;
 
 namespace {
-
-constexpr float kGemTau = 2 * std::numbers::pi_v<float>;
 
 struct GemShades {
   Color base, light, dark;
@@ -45,7 +42,7 @@ void Table(ArtBrush& brush, const Contour& table, const GemShades& s) {
 void Stone(ArtBrush& brush, const GemShades& s) {
   Contour blob;
   for (int i = 0; i < 72; ++i) {
-    const float a = kGemTau * static_cast<float>(i) / 72;
+    const float a = engine::kTau * static_cast<float>(i) / 72;
     const float r = 1 + 0.09f * std::sin(3 * a) + 0.05f * std::cos(5 * a + 1);
     blob.push_back({0.72f * r * std::cos(a), 0.5f * r * std::sin(a) - 0.06f});
   }
@@ -95,7 +92,7 @@ void Disc(ArtBrush& brush, const GemShades& s) {
   brush.Body(shapes::Ring({0, 0}, 0.76f, 0.24f), s.base);
   brush.Fill(shapes::Ring({0, 0}, 0.6f, 0.4f), s.light, 0.3f);
   for (int i = 0; i < 6; ++i) {
-    const float a = kGemTau * static_cast<float>(i) / 6;
+    const float a = engine::kTau * static_cast<float>(i) / 6;
     const Vec2 d{std::cos(a), std::sin(a)};
     brush.Line(PathBuilder(d * 0.32f).QuadTo(Vec2{-d.y, d.x} * 0.3f + d * 0.5f, d * 0.68f).Build(),
                0.035f, s.dark);
@@ -116,7 +113,7 @@ void Opal(ArtBrush& brush, const GemShades& s) {
   const Color flecks[] = {{0.4f, 0.8f, 1, 1},  {1, 0.5f, 0.7f, 1}, {0.5f, 1, 0.6f, 1},
                           {1, 0.85f, 0.4f, 1}, {0.7f, 0.5f, 1, 1}, {0.4f, 1, 0.95f, 1}};
   for (int i = 0; i < 9; ++i) {
-    const float a = kGemTau * static_cast<float>(i) / 9 + 0.4f;
+    const float a = engine::kTau * static_cast<float>(i) / 9 + 0.4f;
     const float r = 0.18f + 0.12f * static_cast<float>(i % 3);
     const Vec2 c{0.9f * r * std::cos(a), 1.2f * r * std::sin(a)};
     brush.Fill({shapes::Lens(c - Vec2{0.09f, 0.05f}, c + Vec2{0.09f, 0.05f}, 0.05f)}, flecks[i % 6],

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <numbers>
 
 #include "art/ArtBrush.h"
 #include "art/ItemMotif.h"
@@ -14,7 +13,6 @@ namespace shapes = engine::shapes;
 
 namespace {
 
-constexpr float kPlantTau = 2 * std::numbers::pi_v<float>;
 // The greens and browns every plant shares, whatever its own colour.
 constexpr Color kLeafGreen{0.36f, 0.72f, 0.3f, 1};
 constexpr Color kStemBrown{0.42f, 0.27f, 0.15f, 1};
@@ -74,14 +72,14 @@ void Bud(ArtBrush& brush, Color c) {
 
 void Blossom(ArtBrush& brush, Color c) {
   for (int i = 0; i < 5; ++i) {
-    const float a = kPlantTau / 4 + kPlantTau * static_cast<float>(i) / 5;
+    const float a = engine::kTau / 4 + engine::kTau * static_cast<float>(i) / 5;
     const Vec2 tip{0.82f * std::cos(a), 0.82f * std::sin(a)};
     brush.Body({shapes::Lens(tip * 0.08f, tip, 0.27f)}, c);
     brush.Line({tip * 0.3f, tip * 0.75f}, 0.025f, engine::Tint(c, 0.5f));
   }
   brush.Body({shapes::Circle({0, 0}, 0.22f)}, kPollen);
   for (int i = 0; i < 6; ++i) {
-    const float a = kPlantTau * static_cast<float>(i) / 6;
+    const float a = engine::kTau * static_cast<float>(i) / 6;
     brush.Fill({shapes::Circle({0.11f * std::cos(a), 0.11f * std::sin(a)}, 0.03f)}, kStemBrown);
   }
 }
@@ -137,7 +135,7 @@ void Starfruit(ArtBrush& brush, Color c) {
   brush.Body({star}, c);
   const Color ridge = engine::Tint(c, 0.5f);
   for (int i = 0; i < 5; ++i) {
-    const float a = kPlantTau / 4 + kPlantTau * static_cast<float>(i) / 5;
+    const float a = engine::kTau / 4 + engine::kTau * static_cast<float>(i) / 5;
     brush.Line({{0, -0.04f}, {0.62f * std::cos(a), 0.62f * std::sin(a) - 0.04f}}, 0.03f, ridge);
   }
   brush.Fill({shapes::Star({0, -0.04f}, 0.2f, 0.1f, 5)}, ridge, 0.8f);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
 inline constexpr float kDeg2Rad = 0.017453292f;
+// A whole turn in radians.
+inline constexpr float kTau = 2 * std::numbers::pi_v<float>;
 inline constexpr float kRad2Deg = 57.29578f;
 
 struct Vec2 {

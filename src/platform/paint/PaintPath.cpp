@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 namespace {
 
-constexpr float kTau = 2 * std::numbers::pi_v<float>;
 constexpr int kCurveSteps = 14;
 // Segments of a round join; small, since joins are as wide as the line.
 constexpr int kJoinSegments = 12;

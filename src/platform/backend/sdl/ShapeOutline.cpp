@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 namespace {
 
-constexpr float kTau = 2 * std::numbers::pi_v<float>;
 // Corner radius of a rounded rectangle, as a share of its shorter side.
 constexpr float kCornerShare = 0.2f;
 // Inner radius of a star's points, as a share of the outer radius.
