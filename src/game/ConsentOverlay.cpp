@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ConsentScreen.h"
+#include "game/DialogPalette.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/consent/ConsentPlugin.h"
@@ -13,20 +14,18 @@ namespace {
 using engine::Color;
 using engine::Rect;
 
-constexpr Color kCard{0.96f, 0.96f, 0.98f, 1};
-constexpr Color kInk{0.12f, 0.14f, 0.2f, 1};
 constexpr Color kChosen{0.2f, 0.55f, 0.3f, 1};
-constexpr Color kOpen{0.8f, 0.82f, 0.86f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
 void DrawChoice(engine::SdlRenderer2D& r, Rect box, const char* text, bool chosen, float line) {
-  r.DrawShape(engine::SpriteShape::RoundedRect, box, chosen ? kChosen : kOpen);
-  r.DrawText(text, box.center(), line, chosen ? kWhite : kInk);
+  r.DrawShape(engine::SpriteShape::RoundedRect, box, chosen ? kChosen : dialog_palette::kButton);
+  r.DrawText(text, box.center(), line, chosen ? kWhite : dialog_palette::kInk);
 }
 
 void DrawRow(engine::SdlRenderer2D& r, const ConsentDialogLayout& l, const char* label, Rect yes,
              Rect no, std::optional<bool> chosen) {
-  r.DrawText(label, {l.card.x + l.card.width * 0.28f, yes.center().y}, l.lineHeight, kInk);
+  r.DrawText(label, {l.card.x + l.card.width * 0.28f, yes.center().y}, l.lineHeight,
+             dialog_palette::kInk);
   DrawChoice(r, yes, "Yes", chosen == true, l.lineHeight);
   DrawChoice(r, no, "No", chosen == false, l.lineHeight);
 }
@@ -34,13 +33,15 @@ void DrawRow(engine::SdlRenderer2D& r, const ConsentDialogLayout& l, const char*
 void DrawDialog(engine::SdlRenderer2D& r, const ConsentDialog& dialog, float w, float h) {
   const ConsentDialogLayout l = LayoutConsentDialog(w, h);
   const float centre = l.card.x + l.card.width / 2, top = l.card.y + l.card.height;
-  r.DrawRect({0, 0, w, h}, {0.02f, 0.02f, 0.05f, 0.8f});
-  r.DrawShape(engine::SpriteShape::RoundedRect, l.card, kCard);
-  r.DrawText("Your privacy", {centre, top - l.lineHeight * 1.5f}, l.lineHeight * 1.4f, kInk);
+  r.DrawRect({0, 0, w, h}, dialog_palette::Veil(0.8f));
+  r.DrawShape(engine::SpriteShape::RoundedRect, l.card, dialog_palette::kCard);
+  r.DrawText("Your privacy", {centre, top - l.lineHeight * 1.5f}, l.lineHeight * 1.4f,
+             dialog_palette::kInk);
   const char* lines[] = {"May we show ads chosen for you,", "and learn how the game is played?",
                          "You can change this later."};
   for (int i = 0; i < 3; ++i)
-    r.DrawText(lines[i], {centre, top - l.lineHeight * (3.2f + i)}, l.lineHeight * 0.75f, kInk);
+    r.DrawText(lines[i], {centre, top - l.lineHeight * (3.2f + i)}, l.lineHeight * 0.75f,
+               dialog_palette::kInk);
   DrawRow(r, l, "Personalised ads", l.adsYes, l.adsNo, dialog.ads());
   DrawRow(r, l, "Usage analytics", l.analyticsYes, l.analyticsNo, dialog.analytics());
   DrawChoice(r, l.ok, "OK", dialog.complete(), l.lineHeight);

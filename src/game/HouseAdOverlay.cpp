@@ -1,5 +1,6 @@
 #include "game/HouseAdOverlay.h"
 
+#include "game/DialogPalette.h"
 #include "game/HouseAdLayout.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
 #include "platform/input/Input.h"
@@ -30,7 +31,7 @@ void DrawBanners(engine::SdlRenderer2D& r, float w, float h) {
 
 void DrawAd(engine::SdlRenderer2D& r, const adsdk::FullscreenAd& ad, float w, float h) {
   const HouseAdLayout l = LayoutHouseAd(w, h);
-  r.DrawRect({0, 0, w, h}, {0.02f, 0.02f, 0.05f, 0.92f});
+  r.DrawRect({0, 0, w, h}, dialog_palette::Veil(0.92f));
   r.DrawShape(engine::SpriteShape::RoundedRect, l.card, {0.2f, 0.35f, 0.75f, 1});
   const float centre = l.card.x + l.card.width / 2;
   r.DrawText(HouseAdKind(ad), {centre, l.card.y + l.card.height - l.lineHeight * 1.5f},

@@ -1,5 +1,6 @@
 #include "game/SocialLoginOverlay.h"
 
+#include "game/DialogPalette.h"
 #include "game/SocialLoginScreen.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
 #include "platform/input/Input.h"
@@ -8,9 +9,7 @@
 namespace {
 
 constexpr engine::Color kSocialCard{0.96f, 0.97f, 1, 1};
-constexpr engine::Color kSocialInk{0.12f, 0.14f, 0.2f, 1};
 constexpr engine::Color kSocialAccept{0.23f, 0.35f, 0.6f, 1};
-constexpr engine::Color kSocialCancel{0.8f, 0.82f, 0.86f, 1};
 
 }  // namespace
 
@@ -20,13 +19,14 @@ void DrawSocialLoginOverlay(engine::SdlRenderer2D& r) {
   const float h = static_cast<float>(engine::Input::screenHeight());
   const SocialLoginLayout l = LayoutSocialLogin(w, h);
   const float centre = l.card.x + l.card.width / 2, top = l.card.y + l.card.height;
-  r.DrawRect({0, 0, w, h}, {0.02f, 0.02f, 0.05f, 0.7f});
+  r.DrawRect({0, 0, w, h}, dialog_palette::Veil(0.7f));
   r.DrawShape(engine::SpriteShape::RoundedRect, l.card, kSocialCard);
-  r.DrawText("Sign in", {centre, top - l.lineHeight * 1.5f}, l.lineHeight * 1.4f, kSocialInk);
+  r.DrawText("Sign in", {centre, top - l.lineHeight * 1.5f}, l.lineHeight * 1.4f,
+             dialog_palette::kInk);
   r.DrawText("Continue with your social network account?", {centre, top - l.lineHeight * 3.4f},
-             l.lineHeight * 0.75f, kSocialInk);
+             l.lineHeight * 0.75f, dialog_palette::kInk);
   r.DrawShape(engine::SpriteShape::RoundedRect, l.accept, kSocialAccept);
   r.DrawText("Accept", l.accept.center(), l.lineHeight, {1, 1, 1, 1});
-  r.DrawShape(engine::SpriteShape::RoundedRect, l.cancel, kSocialCancel);
-  r.DrawText("Cancel", l.cancel.center(), l.lineHeight, kSocialInk);
+  r.DrawShape(engine::SpriteShape::RoundedRect, l.cancel, dialog_palette::kButton);
+  r.DrawText("Cancel", l.cancel.center(), l.lineHeight, dialog_palette::kInk);
 }

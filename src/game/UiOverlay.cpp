@@ -1,5 +1,6 @@
 #include "game/UiOverlay.h"
 
+#include "game/DialogPalette.h"
 #include "game/NativeDialogLayout.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
 #include "platform/camera/Camera.h"
@@ -49,7 +50,7 @@ void DrawDialog(engine::SdlRenderer2D& r, const engine::NativeDialog& dialog) {
   r.DrawRect({0, 0, w, h}, {0, 0, 0, 0.55f});
   const NativeDialogLayout layout = LayoutNativeDialog(w, h, dialog.buttons.size());
   const Rect& box = layout.box;
-  r.DrawShape(engine::SpriteShape::RoundedRect, box, {0.96f, 0.96f, 0.98f, 1});
+  r.DrawShape(engine::SpriteShape::RoundedRect, box, dialog_palette::kCard);
   const float line = layout.line;
   r.DrawText(dialog.title, {box.x + box.width / 2, box.y + box.height - line * 1.2f}, line * 1.1f,
              {0.1f, 0.1f, 0.15f, 1});
