@@ -73,7 +73,8 @@ bool PopupController::ShowMysteryBoxPopup(BoxView* boxToOpen,
 
 std::vector<UIPopup*> PopupController::OpenPopups() const {
   std::vector<UIPopup*> open;
-  for (UIPopup* popup : gameObject()->GetComponentsInChildren<UIPopup>(true))
+  // An open popup lies on an active branch: the inactive ones are not walked.
+  for (UIPopup* popup : gameObject()->GetComponentsInChildren<UIPopup>())
     if (popup->gameObject()->activeInHierarchy()) open.push_back(popup);
   return open;
 }

@@ -9,15 +9,22 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr int kDragSteps = 8;
 }  // namespace
 
-void AutomationPointer::MoveTo(engine::Vec3 world) {
+bool AutomationPointer::ScreenPoint(engine::Vec3 world, engine::Vec2* screen) {
   const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return;
-  MoveToScreen(camera->WorldToScreenPoint(world).xy());
+  if (!camera) return false;
+  *screen = camera->WorldToScreenPoint(world).xy();
+  return true;
+}
+
+void AutomationPointer::MoveTo(engine::Vec3 world) {
+  engine::Vec2 screen;
+  if (ScreenPoint(world, &screen)) MoveToScreen(screen);
 }
 
 void AutomationPointer::MoveToScreen(engine::Vec2 screen) {
   engine::Input::SetMousePosition({screen.x, screen.y, 0});
-  _session.Frame(kFrame);
+  // A quick pointer lands with the press that follows, in the same frame.
+  if (!_quick) _session.Frame(kFrame);
 }
 
 void AutomationPointer::Button(bool down) {
@@ -40,7 +47,10 @@ void AutomationPointer::TapScreen(engine::Vec2 screen) {
 void AutomationPointer::Drag(engine::Vec3 from, engine::Vec3 to) {
   MoveTo(from);
   Button(true);
-  for (int i = 1; i <= kDragSteps; ++i)
-    MoveTo(engine::Vec3::Lerp(from, to, static_cast<float>(i) / kDragSteps));
+  const int steps = _quick ? 1 : kDragSteps;
+  for (int i = 1; i <= steps; ++i) {
+    MoveTo(engine::Vec3::Lerp(from, to, static_cast<float>(i) / steps));
+    if (_quick) _session.Frame(kFrame);
+  }
   Button(false);
 }

@@ -15,10 +15,17 @@ class AutomationPointer {
   // A tap on a screen point (pixels, bottom-left origin).
   void TapScreen(engine::Vec2 screen);
 
+  // Quick gestures take the fewest frames the input tells apart, as a finger's do: it lands and
+  // presses in one frame, a drag makes one move, and each gesture ends on its release. Off, the
+  // pointer first moves onto its point and a drag moves in eight steps, as a mouse does.
+  void SetQuick(bool quick) { _quick = quick; }
+
  private:
   void MoveTo(engine::Vec3 world);
   void MoveToScreen(engine::Vec2 screen);
   void Button(bool down);
+  static bool ScreenPoint(engine::Vec3 world, engine::Vec2* screen);
 
   GameSession& _session;
+  bool _quick = false;
 };

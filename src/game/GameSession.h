@@ -47,6 +47,8 @@ class GameSession {
   std::string DragPlaces(int from, int to);
   // Presses an interface button by name; an error text when a player could not press it.
   std::string PressButton(const std::string& name) { return _buttons.Press(name); }
+  // Gestures in the fewest frames from now on (see AutomationPointer::SetQuick).
+  void SetQuickGestures(bool quick) { _pointer.SetQuick(quick); }
 
   // Closes the popup on top, if one is open (Esc in the window).
   void CloseTopmostPopup();

@@ -45,6 +45,23 @@ TEST(FieldScenario, TutorialCratesLandOnPlacesOneAndTwoThenOpenAndMerge) {
   EXPECT_EQ(merged["maxGradeMerged"], 1);
 }
 
+// Quick gestures (a finger that lands with its press, a drag of one move) open and merge as the
+// slow ones of a mouse do, and the interface's buttons take them too.
+class GestureSpeed : public testing::TestWithParam<bool> {};
+
+TEST_P(GestureSpeed, CratesOpenAndItemsMergeAsWithAMouse) {
+  testing_support::InProcessGame game;
+  game.session().SetQuickGestures(GetParam());
+  game.Play(std::string("set tutorial_step 3\nadvance 0.1\n") + kFiveTaps + "advance 1\n" +
+            kFiveTaps + "advance 1\ntap place 1\nadvance 0.5\ntap place 2\nadvance 0.5\n");
+  EXPECT_EQ(game.World()["places"][2], json({{"item", 0}, {"multiplier", 2}}));
+  game.Play("drag 1 2\nadvance 1\n");
+  EXPECT_EQ(game.World()["places"][1], nullptr);
+  EXPECT_EQ(game.World()["places"][2], json({{"item", 1}, {"multiplier", 2}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(QuickAndSlow, GestureSpeed, testing::Bool());
+
 TEST(FieldScenario, MergingRaisesTheLevelAndAddsAPlace) {
   testing_support::InProcessGame game;
   game.Play("set tutorial_step 15\nadvance 0.1\n");

@@ -56,6 +56,7 @@ class InProcessGame {
     auto commands = ParseScript(line, &error);
     return commands ? _session->Run(commands->at(0)) : error;
   }
+  GameSession& session() { return *_session; }
   // Closes the popups a merge or a new level opened, as a player would before tapping on; a
   // reward popup on top (a mystery crate's, the offline earnings) is let finish its spin and
   // claimed.

@@ -5,6 +5,11 @@
 #include "game/ScriptCommands.h"
 #include "platform/sdk/ads/AdSdk.h"
 
+void BotHands::SetSession(GameSession& session) {
+  _session = &session;
+  _session->SetQuickGestures(true);
+}
+
 bool BotHands::Tap(int place) {
   return _session->TapPlace(place).empty();
 }

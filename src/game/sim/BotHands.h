@@ -9,7 +9,7 @@ class GameSession;
 
 // How a bot touches the game: the automation's own entry points (the pointer on places, buttons
 // pressed through the UI, the ad in front answered), called in-process. Each gesture runs the
-// frames it takes, as in a script.
+// frames it takes, as in a script, made as quickly as a finger makes it.
 class BotHands {
  public:
   // Counts the rewarded videos watched into `videosWatched`, by world.
@@ -32,7 +32,7 @@ class BotHands {
   bool IsAwaitingVideo(double now) const { return now < _videoAwaitedUntil; }
 
   // The game played from now on (each launch is a new one).
-  void SetSession(GameSession& session) { _session = &session; }
+  void SetSession(GameSession& session);
 
  private:
   GameSession* _session = nullptr;

@@ -28,8 +28,8 @@ void CasualPolicy::Decide(const BotMoment& moment, BotHands& hands) {
   const std::vector<int> places = game_look::PlaceContents(moment.world);
   if (moment.now >= _nextPurchase && field_moves::FreePlaces(places) > 0) {
     _nextPurchase = moment.now + Draw(kPurchaseMin, kPurchaseMax);
-    const std::vector<int> grades = game_look::AffordableGrades(moment.world);
-    if (!grades.empty() && player_moves::BuyCrate(hands, grades.front())) return;
+    const std::optional<int> grade = game_look::AffordableGrade(moment.world, false);
+    if (grade && player_moves::BuyCrate(hands, *grade)) return;
   }
   if (auto crate = field_moves::FirstCrate(places)) {
     hands.Tap(*crate);

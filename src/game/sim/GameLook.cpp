@@ -40,15 +40,17 @@ int TopGrade(const std::string& world) {
   return items ? items->GradesCount() - 1 : 0;
 }
 
-std::vector<int> AffordableGrades(const std::string& world) {
-  std::vector<int> grades;
+std::optional<int> AffordableGrade(const std::string& world, bool highest) {
   const ShopController* shop = ShopController::GetInstance(world);
   const GameplayController* gameplay = GameplayController::GetInstance(world);
-  if (!shop || !gameplay) return grades;
+  if (!shop || !gameplay) return std::nullopt;
   const engine::Decimal coins = gameplay->coins().count();
-  for (int grade = 1; grade <= shop->MaxAvailableGrade(); ++grade)
-    if (shop->GetCurrentPrice(grade) <= coins) grades.push_back(grade);
-  return grades;
+  const int top = shop->MaxAvailableGrade();
+  for (int i = 0; i < top; ++i) {
+    const int grade = highest ? top - i : i + 1;
+    if (shop->GetCurrentPrice(grade) <= coins) return grade;
+  }
+  return std::nullopt;
 }
 
 bool IsCoinsBoosterOffered(const std::string& world) {

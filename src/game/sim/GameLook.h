@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ std::string ShownWorld();
 std::vector<int> PlaceContents(const std::string& world);
 // The highest grade of the world's table: such items do not merge.
 int TopGrade(const std::string& world);
-// The grades the shop offers now whose price the coins reach, lowest first.
-std::vector<int> AffordableGrades(const std::string& world);
+// Of the grades the shop offers now whose price the coins reach, the lowest, or the highest with
+// `highest`; none when the coins reach no price.
+std::optional<int> AffordableGrade(const std::string& world, bool highest);
 // The coins-per-second booster can be started or extended with a video now.
 bool IsCoinsBoosterOffered(const std::string& world);
 // The autoplay booster is ready to be started with a video.

@@ -46,8 +46,7 @@ void GreedyPolicy::Decide(const BotMoment& moment, BotHands& hands) {
     _nextGift = moment.now + kGiftRetry;
     if (hands.Press("gift")) return;
   }
-  if (hasRoom) {
-    const std::vector<int> grades = game_look::AffordableGrades(moment.world);
-    if (!grades.empty()) player_moves::BuyCrate(hands, grades.back());
-  }
+  if (!hasRoom) return;
+  if (auto grade = game_look::AffordableGrade(moment.world, true))
+    player_moves::BuyCrate(hands, *grade);
 }

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/engine/Component.h"
 
@@ -13,25 +15,23 @@ namespace engine {
 
 namespace detail {
 
-// The answers of dynamic_cast to one type, by the exact type of the object cast: null, or where
-// the target part lies from the component's start. Open addressing over a fixed table; a type
-// that finds the table three-quarters full is not remembered (and is cast each time).
-class CastAnswers {
+// What is known of each exact type of component seen: open addressing over a fixed table; a type
+// that finds the table three-quarters full is not remembered (and is worked out each time).
+template <class Value>
+class ByExactType {
  public:
-  static constexpr std::ptrdiff_t kNoCast = std::numeric_limits<std::ptrdiff_t>::min();
-
-  // The remembered answer for `type`, or null when there is none yet.
-  const std::ptrdiff_t* Find(const std::type_info* type) const {
+  // The remembered value for `type`, or null when there is none yet.
+  const Value* Find(const std::type_info* type) const {
     for (size_t i = SlotOf(type);; i = (i + 1) % kSlots) {
-      if (_slots[i].type == type) return &_slots[i].offset;
+      if (_slots[i].type == type) return &_slots[i].value;
       if (!_slots[i].type) return nullptr;
     }
   }
-  void Remember(const std::type_info* type, std::ptrdiff_t offset) {
+  void Remember(const std::type_info* type, const Value& value) {
     if (_used >= kSlots * 3 / 4) return;
     size_t i = SlotOf(type);
     while (_slots[i].type) i = (i + 1) % kSlots;
-    _slots[i] = {type, offset};
+    _slots[i] = {type, value};
     ++_used;
   }
 
@@ -43,11 +43,28 @@ class CastAnswers {
   }
   struct Slot {
     const std::type_info* type = nullptr;
-    std::ptrdiff_t offset = 0;
+    Value value{};
   };
   std::array<Slot, kSlots> _slots{};
   size_t _used = 0;
 };
+
+// Where the T part of a component lies from its start, or kNoCast.
+inline constexpr std::ptrdiff_t kNoCast = std::numeric_limits<std::ptrdiff_t>::min();
+
+template <class T>
+std::ptrdiff_t OffsetOf(Component* component) {
+  using Byte = std::conditional_t<std::is_const_v<T>, const char, char>;
+  T* cast = dynamic_cast<T*>(component);
+  return cast ? reinterpret_cast<Byte*>(cast) - reinterpret_cast<Byte*>(component) : kNoCast;
+}
+
+template <class T>
+T* AtOffset(Component* component, std::ptrdiff_t offset) {
+  using Byte = std::conditional_t<std::is_const_v<T>, const char, char>;
+  if (offset == kNoCast) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<Byte*>(component) + offset);
+}
 
 }  // namespace detail
 
@@ -58,20 +75,30 @@ class CastAnswers {
 template <class T>
 T* CastComponent(Component* component) {
   if (!component) return nullptr;
-  using Byte = std::conditional_t<std::is_const_v<T>, const char, char>;
-  thread_local detail::CastAnswers answers;
+  thread_local detail::ByExactType<std::ptrdiff_t> answers;
   const std::type_info* type = &typeid(*component);
-  std::ptrdiff_t offset = 0;
-  if (const std::ptrdiff_t* known = answers.Find(type)) {
-    offset = *known;
-  } else {
-    T* cast = dynamic_cast<T*>(component);
-    offset = cast ? reinterpret_cast<Byte*>(cast) - reinterpret_cast<Byte*>(component)
-                  : detail::CastAnswers::kNoCast;
-    answers.Remember(type, offset);
+  if (const std::ptrdiff_t* known = answers.Find(type))
+    return detail::AtOffset<T>(component, *known);
+  const std::ptrdiff_t offset = detail::OffsetOf<T>(component);
+  answers.Remember(type, offset);
+  return detail::AtOffset<T>(component, offset);
+}
+
+// The casts of one component to each of several types at once, from one look-up: for walks that
+// ask every component what it is.
+template <class... Ts>
+std::tuple<Ts*...> CastComponentToEach(Component* component) {
+  if (!component) return {};
+  using Offsets = std::array<std::ptrdiff_t, sizeof...(Ts)>;
+  thread_local detail::ByExactType<Offsets> answers;
+  const std::type_info* type = &typeid(*component);
+  const Offsets* known = answers.Find(type);
+  const Offsets offsets = known ? *known : Offsets{detail::OffsetOf<Ts>(component)...};
+  if (!known) answers.Remember(type, offsets);
+  return [&]<size_t... I>(std::index_sequence<I...>) {
+    return std::tuple<Ts*...>{detail::AtOffset<Ts>(component, offsets[I])...};
   }
-  if (offset == detail::CastAnswers::kNoCast) return nullptr;
-  return reinterpret_cast<T*>(reinterpret_cast<Byte*>(component) + offset);
+  (std::index_sequence_for<Ts...>{});
 }
 
 }  // namespace engine

@@ -110,6 +110,7 @@ void Engine::Destroy(GameObject* object) {
 void Engine::Destroy(Component* component) {
   if (!component || component->_destroying) return;
   component->_destroying = true;
+  ++_structureChanges;
   component->RefreshUpdates();
   _destroyComponents.emplace_back(component);
 }
@@ -147,6 +148,7 @@ void Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
 }
 
 void Engine::ActivateComponent(Component& c) {
+  ++_structureChanges;
   if (c._destroying) return;
   if (!c._awoken) {
     c._awoken = true;
@@ -162,6 +164,7 @@ void Engine::ActivateComponent(Component& c) {
 }
 
 void Engine::DeactivateComponent(Component& c) {
+  ++_structureChanges;
   if (c._enableNotified) {
     c._enableNotified = false;
     c.OnDisable();

@@ -78,8 +78,16 @@ class Engine {
   // The components that get per-frame calls now.
   const UpdateLists& updateLists() const { return _updateLists; }
 
+  // Counts the changes to the scene's structure: components switched on or off (with their
+  // objects, or on their own), added or removed, objects moved in the tree. What is worked out
+  // from the structure alone stays true while the count stays.
+  uint64_t structureChanges() const { return _structureChanges; }
+
   // Bookkeeping called by GameObject and Component.
-  void WillReorder() { _updateLists.WillReorder(); }
+  void WillReorder() {
+    ++_structureChanges;
+    _updateLists.WillReorder();
+  }
   void OnActivated(GameObject& object);
   void OnDeactivated(GameObject& object);
   void OnComponentAdded(Component& component);
@@ -113,6 +121,7 @@ class Engine {
   std::vector<Ref<Component>> _destroyComponents;
   UpdateLists _updateLists{_roots};
   bool _inFrame = false;
+  uint64_t _structureChanges = 0;
   bool _quitRequested = false;
   std::function<void()> _inputPhase;
   std::function<void()> _drawPhase;

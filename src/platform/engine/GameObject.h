@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -57,6 +58,10 @@ class GameObject : public Object {
   // Calls `visit` with each component that is a T, in order, without gathering them first.
   template <class T, class Visit>
   void ForEachComponent(Visit&& visit) const;
+  // Calls `visit` with each component cast to each of the types (null where it is not one), in
+  // order, from one look-up a component: for walks that ask every component what it is.
+  template <class... Ts, class Visit>
+  void ForEachComponentAs(Visit&& visit) const;
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
@@ -118,6 +123,12 @@ void GameObject::ForEachComponent(Visit&& visit) const {
   for (const auto& c : _components)
     if (!c->_destroying)
       if (auto* t = CastComponent<T>(c.get())) visit(t);
+}
+
+template <class... Ts, class Visit>
+void GameObject::ForEachComponentAs(Visit&& visit) const {
+  for (const auto& c : _components)
+    if (!c->_destroying) std::apply(visit, CastComponentToEach<Ts...>(c.get()));
 }
 
 template <class T>

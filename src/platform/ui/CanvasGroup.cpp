@@ -6,13 +6,17 @@
 
 namespace engine {
 
+GroupState CanvasGroup::Apply(GroupState state) const {
+  if (!enabled()) return state;
+  state.alpha *= std::clamp(alpha, 0.f, 1.f);
+  state.interactable = state.interactable && interactable;
+  state.blocksRaycasts = state.blocksRaycasts && blocksRaycasts;
+  return state;
+}
+
 GroupState CanvasGroup::Apply(GroupState state, const GameObject& object) {
-  object.ForEachComponent<CanvasGroup>([&state](const CanvasGroup* group) {
-    if (!group->enabled()) return;
-    state.alpha *= std::clamp(group->alpha, 0.f, 1.f);
-    state.interactable = state.interactable && group->interactable;
-    state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-  });
+  object.ForEachComponent<CanvasGroup>(
+      [&state](const CanvasGroup* group) { state = group->Apply(state); });
   return state;
 }
 

@@ -16,6 +16,8 @@ class CanvasGroup : public Component {
   bool interactable = true;
   bool blocksRaycasts = true;
 
+  // `state` with this group applied when it is enabled.
+  GroupState Apply(GroupState state) const;
   // `state` with the enabled groups on this very object applied.
   static GroupState Apply(GroupState state, const GameObject& object);
   // The combined state of the enabled groups on this object and every object above it.

@@ -1,8 +1,10 @@
 #include "platform/ui/GraphicQueue.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -14,30 +16,26 @@ namespace engine {
 
 namespace {
 
+// What one object of a canvas's branch holds for the walk, from one pass over its components:
+// its first canvas (the one that lays out its elements) and whether any of its canvases is
+// enabled (which makes the object the root of a canvas of its own), its groups applied, its
+// layout, its scroll view and (in the walk's scratch list, from graphicsBegin on) its graphics.
+struct NodeParts {
+  const Canvas* firstCanvas = nullptr;
+  bool anyCanvasEnabled = false;
+  GroupState group;
+  const RectTransform* rect = nullptr;
+  const ScrollRect* scroll = nullptr;
+  size_t graphicsBegin = 0;
+};
+
 Rect Intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-// An object's first canvas (the one that lays out its elements) and whether any of its canvases
-// is enabled (which makes the object the root of a canvas of its own).
-struct CanvasesOn {
-  const Canvas* first = nullptr;
-  bool anyEnabled = false;
-};
-
-CanvasesOn CanvasesOf(const GameObject& object) {
-  CanvasesOn found;
-  object.ForEachComponent<Canvas>([&found](const Canvas* c) {
-    if (!found.first) found.first = c;
-    found.anyEnabled = found.anyEnabled || c->enabled();
-  });
-  return found;
-}
-
-void ClipToScrollView(const GameObject& object, const Rect& view, GraphicEntry& entry) {
-  const auto* scroll = object.GetComponent<ScrollRect>();
+void ClipToScrollView(const ScrollRect* scroll, const Rect& view, GraphicEntry& entry) {
   if (!scroll || !scroll->enabled()) return;
   entry.clip = entry.clipped ? Intersect(entry.clip, view) : view;
   entry.clipped = true;
@@ -47,35 +45,54 @@ void ClipToScrollView(const GameObject& object, const Rect& view, GraphicEntry& 
 struct GraphicWalk {
   bool raycastTargetsOnly;
   std::vector<GraphicEntry>& out;
+  std::vector<Graphic*>& graphics;  // scratch: the graphics of the objects on the way down
+
+  NodeParts PartsOf(const GameObject& object, GroupState group) const {
+    NodeParts parts{.group = group, .graphicsBegin = graphics.size()};
+    object.ForEachComponentAs<Canvas, CanvasGroup, RectTransform, ScrollRect, Graphic>(
+        [&](Canvas* canvas, CanvasGroup* canvasGroup, RectTransform* rect, ScrollRect* scroll,
+            Graphic* graphic) {
+          if (canvas && !parts.firstCanvas) parts.firstCanvas = canvas;
+          parts.anyCanvasEnabled = parts.anyCanvasEnabled || (canvas && canvas->enabled());
+          if (canvasGroup) parts.group = canvasGroup->Apply(parts.group);
+          if (rect && !parts.rect) parts.rect = rect;
+          if (scroll && !parts.scroll) parts.scroll = scroll;
+          if (graphic && graphic->enabled() && (!raycastTargetsOnly || graphic->raycastTarget))
+            graphics.push_back(graphic);
+        });
+    return parts;
+  }
 
   void Branch(const GameObject& object, GraphicEntry inherited, RectTransform::Placement inside,
               bool isCanvasRoot) const {
     if (!object.activeSelf()) return;
-    const CanvasesOn canvases = CanvasesOf(object);
-    if (!isCanvasRoot && canvases.anyEnabled) return;
-    inherited.group = CanvasGroup::Apply(inherited.group, object);
-    if (raycastTargetsOnly && !inherited.group.blocksRaycasts) return;
-    const auto* rect = object.GetComponent<RectTransform>();
-    if (canvases.first)
-      inside = RectTransform::PlaceOnCanvas(*canvases.first);
-    else if (rect)
-      inside = rect->PlaceIn(inside);
-    if (rect) {
-      AddGraphics(object, inherited, inside.rect);
-      ClipToScrollView(object, inside.rect, inherited);
+    const NodeParts parts = PartsOf(object, inherited.group);
+    inherited.group = parts.group;
+    const bool walked = (isCanvasRoot || !parts.anyCanvasEnabled) &&
+                        (!raycastTargetsOnly || inherited.group.blocksRaycasts);
+    if (walked) inside = Place(parts, inside);
+    if (walked && parts.rect) {
+      AddGraphics(parts, inherited, inside.rect);
+      ClipToScrollView(parts.scroll, inside.rect, inherited);
     }
+    graphics.resize(parts.graphicsBegin);
+    if (!walked) return;
     for (const auto& child : object.children()) Branch(*child, inherited, inside, false);
   }
 
-  void AddGraphics(const GameObject& object, const GraphicEntry& inherited,
-                   const Rect& rect) const {
-    object.ForEachComponent<Graphic>([&](Graphic* graphic) {
-      if (!graphic->enabled() || (raycastTargetsOnly && !graphic->raycastTarget)) return;
+  static RectTransform::Placement Place(const NodeParts& parts,
+                                        const RectTransform::Placement& inside) {
+    if (parts.firstCanvas) return RectTransform::PlaceOnCanvas(*parts.firstCanvas);
+    return parts.rect ? parts.rect->PlaceIn(inside) : inside;
+  }
+
+  void AddGraphics(const NodeParts& parts, const GraphicEntry& inherited, const Rect& rect) const {
+    for (size_t i = parts.graphicsBegin; i < graphics.size(); ++i) {
       GraphicEntry entry = inherited;
-      entry.graphic = graphic;
+      entry.graphic = graphics[i];
       entry.rect = rect;
       out.push_back(entry);
-    });
+    }
   }
 };
 
@@ -87,6 +104,16 @@ std::vector<int> TreePath(const GameObject& object) {
   std::reverse(path.begin(), path.end());
   return path;
 }
+
+// What the frame's raycast targets were collected for.
+struct TargetsMoment {
+  uint64_t engine = 0;
+  int64_t frame = 0;
+  uint64_t structureChanges = 0;
+  int screenWidth = 0, screenHeight = 0;
+  float dpi = 0;
+  bool operator==(const TargetsMoment&) const = default;
+};
 
 }  // namespace
 
@@ -111,9 +138,29 @@ void GraphicQueue::CollectRaycastTargets(std::vector<GraphicEntry>& out) {
   Collect(true, out);
 }
 
+const std::vector<GraphicEntry>& GraphicQueue::FrameRaycastTargets() {
+  thread_local std::vector<GraphicEntry> targets;
+  thread_local std::optional<TargetsMoment> collectedFor;
+  const Engine* engine = Engine::Current();
+  if (!engine) {
+    targets.clear();
+    collectedFor.reset();
+    return targets;
+  }
+  const TargetsMoment now{
+      engine->id(),         engine->time().frameCount, engine->structureChanges(),
+      Input::screenWidth(), Input::screenHeight(),     Input::dpi()};
+  if (collectedFor != now) {
+    CollectRaycastTargets(targets);
+    collectedFor = now;
+  }
+  return targets;
+}
+
 void GraphicQueue::Collect(bool raycastTargetsOnly, std::vector<GraphicEntry>& out) {
   out.clear();
-  const GraphicWalk walk{raycastTargetsOnly, out};
+  thread_local std::vector<Graphic*> graphics;
+  const GraphicWalk walk{raycastTargetsOnly, out, graphics};
   for (Canvas* canvas : SortedCanvases()) {
     GraphicEntry inherited;
     inherited.canvas = canvas;

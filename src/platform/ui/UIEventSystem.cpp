@@ -9,9 +9,7 @@
 namespace engine {
 
 std::vector<Graphic*> UIEventSystem::Raycast(Vec2 screen) {
-  // Kept between calls: the pointer is hit-tested in every frame of a gesture.
-  thread_local std::vector<GraphicEntry> targets;
-  GraphicQueue::CollectRaycastTargets(targets);
+  const std::vector<GraphicEntry>& targets = GraphicQueue::FrameRaycastTargets();
   std::vector<Graphic*> hits;
   for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
     if (it->clipped && !it->clip.Contains(screen)) continue;

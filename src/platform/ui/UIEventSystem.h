@@ -27,7 +27,8 @@ class UIEventSystem : public Component {
   // The raycast targets under a screen point that take raycasts, topmost first: canvases by
   // sortingOrder, then later in the tree on top. Inactive objects, branches under a canvas
   // group with blocksRaycasts off and canvases whose GraphicRaycaster is off are left out; an
-  // invisible group still blocks.
+  // invisible group still blocks. The targets are collected once a frame and again after a
+  // change to the scene's structure (GraphicQueue::FrameRaycastTargets).
   static std::vector<Graphic*> Raycast(Vec2 screen);
   // Whether a tap at this screen point lands on the UI (and must not reach the scene below).
   static bool IsPointerOverUI(Vec2 screen);

@@ -35,4 +35,23 @@ TEST(CastComponent, AnswersAsDynamicCastForEveryTypeAgainAndAgain) {
   EXPECT_EQ(object.GetComponent<Listener>(), static_cast<Listener*>(speaker));
 }
 
+TEST(CastComponent, ToEachTypeAtOnceAnswersAsOneDynamicCastPerType) {
+  engine::GameObject object;
+  object.AddComponent<Speaker>();
+  object.AddComponent<LoudSpeaker>();
+  object.AddComponent<Lamp>();
+  for (int round = 0; round < 2; ++round)
+    object.ForEachComponentAs<Listener, LoudSpeaker, Lamp>(
+        [&](Listener* listener, LoudSpeaker* loud, Lamp* lamp) {
+          engine::Component* c = listener ? dynamic_cast<engine::Component*>(listener)
+                                          : static_cast<engine::Component*>(lamp);
+          EXPECT_EQ(listener, dynamic_cast<Listener*>(c));
+          EXPECT_EQ(loud, dynamic_cast<LoudSpeaker*>(c));
+          EXPECT_EQ(lamp, dynamic_cast<Lamp*>(c));
+          if (listener) {
+            EXPECT_EQ(listener->heard, 7);
+          }
+        });
+}
+
 }  // namespace

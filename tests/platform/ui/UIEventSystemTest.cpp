@@ -45,6 +45,26 @@ TEST_F(UIEventSystemTest, RaycastListsTopmostFirstByCanvasOrderThenTreeOrder) {
   EXPECT_FALSE(UIEventSystem::IsPointerOverUI({300, 300}));
 }
 
+TEST_F(UIEventSystemTest, HitsFollowEverySwitchWithinAFrameAndPlainFieldsFromTheNextFrame) {
+  GameObject* hud = MakeCanvas("Hud", 0);
+  Image* panel = MakeImage("panel", hud, {0, 0, 100, 100});
+  EXPECT_EQ(HitNames({25, 25}), (std::vector<std::string>{"panel"}));
+
+  Image* popup = MakeImage("popup", MakeCanvas("Popups", 10), {0, 0, 100, 100});
+  EXPECT_EQ(HitNames({25, 25}), (std::vector<std::string>{"popup", "panel"}));
+  popup->gameObject()->SetActive(false);
+  EXPECT_EQ(HitNames({25, 25}), (std::vector<std::string>{"panel"}));
+  panel->SetEnabled(false);
+  EXPECT_FALSE(UIEventSystem::IsPointerOverUI({25, 25}));
+
+  panel->SetEnabled(true);
+  EXPECT_TRUE(UIEventSystem::IsPointerOverUI({25, 25}));
+  panel->raycastTarget = false;
+  EXPECT_TRUE(UIEventSystem::IsPointerOverUI({25, 25}));
+  Frame();
+  EXPECT_FALSE(UIEventSystem::IsPointerOverUI({25, 25}));
+}
+
 struct BlockerCase {
   const char* name;
   float alpha;
