@@ -48,7 +48,10 @@ bool Place::HasBox() const {
 }
 
 bool Place::IsEmpty() const {
-  return !HasItem() && !HasBox();
+  for (const auto& child : gameObject()->children())
+    if ((child->tag == Tags::Item || child->tag == Tags::Box) && !child->isDestroyed())
+      return false;
+  return true;
 }
 
 Item* Place::GetItem() const {

@@ -63,20 +63,26 @@ struct GraphicWalk {
     return parts;
   }
 
-  void Branch(const GameObject& object, GraphicEntry inherited, RectTransform::Placement inside,
-              bool isCanvasRoot) const {
+  // `above` and `outer` are taken by reference and copied here: a copy made for each call
+  // right after its fields were written stalls on every child.
+  void Branch(const GameObject& object, const GraphicEntry& above,
+              const RectTransform::Placement& outer, bool isCanvasRoot) const {
     if (!object.activeSelf()) return;
-    const NodeParts parts = PartsOf(object, inherited.group);
+    const NodeParts parts = PartsOf(object, above.group);
+    GraphicEntry inherited = above;
     inherited.group = parts.group;
     const bool walked = (isCanvasRoot || !parts.anyCanvasEnabled) &&
                         (!raycastTargetsOnly || inherited.group.blocksRaycasts);
-    if (walked) inside = Place(parts, inside);
-    if (walked && parts.rect) {
+    if (!walked) {
+      graphics.resize(parts.graphicsBegin);
+      return;
+    }
+    const RectTransform::Placement inside = Place(parts, outer);
+    if (parts.rect) {
       AddGraphics(parts, inherited, inside.rect);
       ClipToScrollView(parts.scroll, inside.rect, inherited);
     }
     graphics.resize(parts.graphicsBegin);
-    if (!walked) return;
     for (const auto& child : object.children()) Branch(*child, inherited, inside, false);
   }
 

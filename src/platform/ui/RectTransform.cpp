@@ -28,14 +28,20 @@ RectTransform::Placement RectTransform::PlaceOnScreen() {
 
 RectTransform::Placement RectTransform::PlaceInside(const GameObject* parent) {
   for (const GameObject* o = parent; o; o = o->parent()) {
-    if (const auto* canvas = o->GetComponent<Canvas>()) return PlaceOnCanvas(*canvas);
-    if (const auto* rect = o->GetComponent<RectTransform>()) return rect->Place();
+    const Canvas* canvas = nullptr;
+    const RectTransform* rect = nullptr;
+    o->ForEachComponentAs<Canvas, RectTransform>([&](const Canvas* c, const RectTransform* r) {
+      if (!canvas) canvas = c;
+      if (!rect) rect = r;
+    });
+    if (canvas) return PlaceOnCanvas(*canvas);
+    if (rect) return rect->PlaceIn(PlaceInside(o->parent()));
   }
   return PlaceOnScreen();
 }
 
 RectTransform::Placement RectTransform::Place() const {
-  if (GetComponent<Canvas>()) return PlaceInside(gameObject());
+  if (const auto* canvas = GetComponent<Canvas>()) return PlaceOnCanvas(*canvas);
   return PlaceIn(PlaceInside(gameObject()->parent()));
 }
 
