@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# merge-idle: the one entry point. ./do run | test | bench | build | server | fmt
+# merge-idle: the one entry point. ./do run | test | bench | simulate | build | server | fmt
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,7 +9,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth
   python3-matplotlib)
 # Games and tests build lean (-O1, no debug information: a quarter less compile time); the
-# benchmarks build apart, optimised as released and with symbols for profiling.
+# benchmarks and the balance simulator build apart, optimised as released (-O3, link-time
+# optimisation) and with symbols for profiling.
 BUILD_KIND=lean
 
 ensure_packages() {
@@ -29,6 +30,7 @@ ensure_packages() {
   fi
 }
 
+# Builds everything, or only the targets named.
 build() {
   ensure_packages
   local werror=OFF flags=()
@@ -36,11 +38,12 @@ build() {
   if [ "$BUILD_KIND" = lean ]; then
     flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG")
   else
-    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O3 -g -DNDEBUG"
+      -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON)
   fi
   cmake -S . -B "$BUILD_DIR" -G Ninja "${flags[@]}" \
     -DMERGE_IDLE_WERROR=$werror -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-  cmake --build "$BUILD_DIR"
+  cmake --build "$BUILD_DIR" ${1:+--target "$@"}
 }
 
 run_game() {
@@ -58,7 +61,7 @@ cmd=${1:-run}
 [ $# -gt 0 ] && shift
 # "./do run -- --flag" and "./do run --flag" both hand --flag to the program.
 [ "${1:-}" = "--" ] && shift
-if [ "$cmd" = bench ]; then
+if [ "$cmd" = bench ] || [ "$cmd" = simulate ]; then
   BUILD_KIND=bench
   BUILD_DIR=${BUILD_DIR:-build-bench}
 fi
@@ -72,12 +75,15 @@ case "$cmd" in
   bench)
     build
     for b in "$BUILD_DIR"/bench/bench_*; do [ -x "$b" ] && "$b" "$@"; done ;;
+  simulate)
+    build merge-idle
+    exec "$BUILD_DIR/merge-idle" simulate "$@" ;;
   server)
     build
     exec "$BUILD_DIR/merge-idle-report-server" --host 127.0.0.1 --port 8443 --folder server-data "$@" ;;
   fmt)
     git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs -r clang-format -i ;;
   *)
-    echo "usage: ./do run|test|bench|build|server|fmt" >&2
+    echo "usage: ./do run|test|bench|simulate|build|server|fmt" >&2
     exit 2 ;;
 esac

@@ -11,6 +11,7 @@ unlocks as dashed lines, level-ups as dots on the level line.
 """
 
 import csv
+import json
 import os
 import sys
 
@@ -44,6 +45,20 @@ def read_run(folder):
         w["coins"].append(float(row["coins"]))
         w["level"].append(int(row["level"]))
     return worlds, events
+
+
+def run_title(folder):
+    """The run's folder name and what was played: policy, game hours, seed, sessions."""
+    name = os.path.basename(os.path.normpath(folder))
+    try:
+        with open(os.path.join(folder, "summary.json")) as f:
+            summary = json.load(f)
+        played = "{}, {:g} h, seed {}".format(summary["policy"], summary["hours"], summary["seed"])
+    except (OSError, KeyError, ValueError, TypeError):
+        return name
+    if summary.get("sessions"):
+        played += ", sessions " + summary["sessions"]
+    return name + ": " + played
 
 
 def value_at(series, t, key):
@@ -92,7 +107,7 @@ def plot_run(ax_coins, ax_level, folder):
             ax_level.plot(t, int(e["value"]), ".", color=colour, markersize=4)
     ax_coins.set_yscale("log")
     ax_coins.set_ylabel("coins (log)")
-    ax_coins.set_title(os.path.basename(os.path.normpath(folder)))
+    ax_coins.set_title(run_title(folder), fontsize=10)
     ax_coins.grid(True, which="major", alpha=0.3)
     ax_coins.legend(loc="upper left", fontsize=8)
     ax_level.set_ylabel("level")

@@ -18,13 +18,22 @@ double ItemsController::GetPriceBase(int grade) const {
 }
 
 double ItemsController::GetCoinsPerTick(int grade) const {
-  double value = cpsBase;
-  double addend = cpsAddBase;
-  for (int g = 0; g < grade; ++g) {
-    value = addend + value * cpsMultiplier;
-    addend += cpsAddAddition;
+  if (grade < 0) return cpsBase;
+  std::vector<double>& values = _coinsPerTick.byGrade;
+  const bool same = !values.empty() && _coinsPerTick.settings.cpsBase == cpsBase &&
+                    _coinsPerTick.settings.cpsMultiplier == cpsMultiplier &&
+                    _coinsPerTick.settings.cpsAddBase == cpsAddBase &&
+                    _coinsPerTick.settings.cpsAddAddition == cpsAddAddition;
+  if (!same) {
+    _coinsPerTick.settings = *this;
+    values.assign(1, cpsBase);
+    _coinsPerTick.nextAddend = cpsAddBase;
   }
-  return value;
+  while (static_cast<int>(values.size()) <= grade) {
+    values.push_back(_coinsPerTick.nextAddend + values.back() * cpsMultiplier);
+    _coinsPerTick.nextAddend += cpsAddAddition;
+  }
+  return values[grade];
 }
 
 void ItemsController::Awake() {

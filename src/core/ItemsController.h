@@ -34,7 +34,9 @@ class ItemsController : public WorldControllerBase<ItemsController>,
   // The cost of the nearest anchor at or below the grade (grade 0 or an override grade),
   // times pricesGrowMultiplier once per grade above it.
   double GetPriceBase(int grade) const;
-  // Coins per tick of an item of that grade, before boosters and modifiers.
+  // Coins per tick of an item of that grade, before boosters and modifiers (every item asks on
+  // each tick and each refresh of the HUD: the recurrence is kept per grade while the settings
+  // stay).
   double GetCoinsPerTick(int grade) const;
 
   void Awake() override;
@@ -42,4 +44,11 @@ class ItemsController : public WorldControllerBase<ItemsController>,
  private:
   // Gives runs of equal names their qualifiers and stores the rounded derived prices.
   void SetupGrades();
+
+  struct CoinsPerTickTable {
+    ItemsControllerSettings settings;
+    std::vector<double> byGrade;
+    double nextAddend = 0;  // the recurrence's addend for the grade after the last one kept
+  };
+  mutable CoinsPerTickTable _coinsPerTick;
 };

@@ -70,6 +70,10 @@ TEST_F(ItemsControllerTest, CoinsPerTickWithTheDefaults) {
   for (int g = 0; g < 10; ++g)
     EXPECT_DOUBLE_EQ(items->GetCoinsPerTick(g), expected[g]) << "grade " << g;
   EXPECT_DOUBLE_EQ(items->GetCoinsPerTick(-1), 2);
+  // A setting changed later (the scene or the remote configuration) counts from the next ask.
+  items->cpsMultiplier = 3;
+  EXPECT_DOUBLE_EQ(items->GetCoinsPerTick(2), 23);  // 2, 1 + 2 * 3, 2 + 7 * 3
+  EXPECT_DOUBLE_EQ(items->GetCoinsPerTick(1), 7);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ constexpr double kGiftRetry = 60;
 // A booster whose video could not be asked for (none loaded) is tried again after this.
 constexpr double kBoosterRetry = 5;
 constexpr double kWorldSwitch = 15 * 60;
+// After finding every crate out of reach, the prices are looked at again after this.
+constexpr double kPriceLookAgain = 0.5;
 
 }  // namespace
 
@@ -46,7 +48,9 @@ void GreedyPolicy::Decide(const BotMoment& moment, BotHands& hands) {
     _nextGift = moment.now + kGiftRetry;
     if (hands.Press("gift")) return;
   }
-  if (!hasRoom) return;
+  if (!hasRoom || moment.now < _nextPriceLook) return;
   if (auto grade = game_look::AffordableGrade(moment.world, true))
     player_moves::BuyCrate(hands, *grade);
+  else
+    _nextPriceLook = moment.now + kPriceLookAgain;
 }

@@ -4,7 +4,8 @@
 
 // Plays every frame: opens every crate, merges every pair at once (the best first), starts every
 // booster a video can start or extend, takes the free gift and buys the best crate the coins
-// reach; watches every video offered. Once the second world is open it plays each in turn.
+// reach (looking at the prices again half a second after they were all out of reach); watches
+// every video offered. Once the second world is open it plays each in turn.
 class GreedyPolicy : public Policy {
  public:
   bool WatchesVideos() const override { return true; }
@@ -15,5 +16,6 @@ class GreedyPolicy : public Policy {
 
   double _nextBoosterTry = 0;
   double _nextGift = 0;
+  double _nextPriceLook = 0;
   double _nextSwitch = 0;
 };

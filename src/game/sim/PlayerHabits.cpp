@@ -83,9 +83,9 @@ bool PlayerHabits::AnswerRewardPopup(const UIPopup& popup, const BotMoment& mome
 bool PlayerHabits::FollowTutorial(const BotMoment& moment, BotHands& hands) {
   const int step = TutorialController::Step();
   if (step == TutorialStep::Welcome) return hands.Press("tutorial:next"), true;
-  const std::vector<int> places = game_look::PlaceContents(moment.world);
   if (step == TutorialStep::ShopOpened || step == TutorialStep::CrateBought) {
-    if (field_moves::FreePlaces(places) == 0) return false;  // the policy makes room
+    // The policy makes room.
+    if (field_moves::FreePlaces(game_look::PlaceContents(moment.world)) == 0) return false;
     const bool opened = hands.Press("shop");
     const bool bought = hands.Press("shop:buy:1");
     return opened || bought;  // else something covers the shop: it is closed below
@@ -93,6 +93,7 @@ bool PlayerHabits::FollowTutorial(const BotMoment& moment, BotHands& hands) {
   if (step < TutorialStep::FirstCrateLands || step >= TutorialStep::GameOpen) return false;
   if (TopPopup()) return false;
   if (step == TutorialStep::CrateButtonTapped) return hands.Press("crate"), true;
+  const std::vector<int> places = game_look::PlaceContents(moment.world);
   if (auto crate = field_moves::FirstCrate(places)) return hands.Tap(*crate), true;
   if (step == TutorialStep::FirstMerge)
     if (auto pair = field_moves::MergePair(places, game_look::TopGrade(moment.world)))

@@ -9,7 +9,7 @@ namespace player_moves {
 bool BuyCrate(BotHands& hands, int grade) {
   if (!hands.Press("shop")) return false;
   const bool bought = hands.Press("shop:buy:" + std::to_string(grade));
-  hands.Press("popup:close");
+  hands.Escape();
   return bought;
 }
 

@@ -10,7 +10,8 @@ namespace player_moves {
 // Seconds a player waits for a video asked for to start before giving up on it.
 inline constexpr double kVideoPatience = 10;
 
-// Opens the shop, buys a crate of the grade and closes the shop; true when it was bought.
+// Opens the shop, buys a crate of the grade and leaves the shop with the back key; true when it
+// was bought.
 bool BuyCrate(BotHands& hands, int grade);
 // Opens the coins booster's popup and asks for its video.
 bool AskCoinsBoosterVideo(BotHands& hands, double now);
