@@ -75,9 +75,11 @@ int GameFieldController::MaxItemGradeOnField() const {
 }
 
 double GameFieldController::CoinsPerSecond() const {
+  const double coinFactor = CrateOdds::For(world()).CoinFactor();
+  const ItemsController* items = itemsController();
   double sum = 0;
   for (const auto& item : Items)
-    if (!IsGone(item)) sum += item->coinsPerSeconds();
+    if (!IsGone(item)) sum += item->CoinsPerTickWith(coinFactor, items) / item->tickDelay;
   return sum;
 }
 

@@ -138,8 +138,13 @@ double Item::CoinsPerTickCurrentUnmod() const {
 }
 
 double Item::CoinsPerTickCurrent() const {
-  const double boost = CrateOdds::For(world()).CoinFactor();
-  return CoinsPerTickCurrentUnmod() * boost * _modifiersMultiplier * MultiplierPlace();
+  const std::string name = world();
+  return CoinsPerTickWith(CrateOdds::For(name).CoinFactor(), ItemsController::GetInstance(name));
+}
+
+double Item::CoinsPerTickWith(double coinFactor, const ItemsController* items) const {
+  const double unmodified = items ? items->GetCoinsPerTick(_grade) : 0;
+  return unmodified * coinFactor * _modifiersMultiplier * MultiplierPlace();
 }
 
 engine::Decimal Item::SimulateTime(engine::TimeSpan span) const {

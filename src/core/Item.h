@@ -16,6 +16,7 @@
 
 class GameFieldController;
 class GameplayController;
+class ItemsController;
 
 // What the scene sets on every item.
 struct ItemSettings {
@@ -88,6 +89,9 @@ class Item : public Placeable, public ItemSettings {
   // Coins per tick with the world's coin factor and all multipliers, and without anything.
   double CoinsPerTickCurrent() const;
   double CoinsPerTickCurrentUnmod() const;
+  // The same, with the world's coin factor and grade table already looked up (a sum over a whole
+  // field looks them up once).
+  double CoinsPerTickWith(double coinFactor, const ItemsController* items) const;
   double coinsPerSeconds() const { return CoinsPerTickCurrent() / tickDelay; }
   double coinsPerSecondsUnmod() const { return CoinsPerTickCurrentUnmod() / tickDelay; }
 

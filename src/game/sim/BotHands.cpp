@@ -11,14 +11,17 @@ void BotHands::SetSession(GameSession& session) {
 }
 
 bool BotHands::Tap(int place) {
+  ++_gestures;
   return _session->TapPlace(place).empty();
 }
 
 bool BotHands::Drag(int from, int to) {
+  ++_gestures;
   return _session->DragPlaces(from, to).empty();
 }
 
 bool BotHands::Press(const std::string& button) {
+  ++_gestures;
   return _session->PressButton(button).empty();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -24,6 +25,8 @@ class BotHands {
   bool Press(const std::string& button);
   // Closes the popup on top, as the back key does; true when one was open.
   bool Escape();
+  // The gestures tried so far (made or not): a look that tried none changed nothing.
+  int64_t Gestures() const { return _gestures; }
   // Watches the full-screen ad in front to its end; a rewarded one counts for `world`.
   void WatchAd(const std::string& world);
 
@@ -36,6 +39,7 @@ class BotHands {
 
  private:
   GameSession* _session = nullptr;
+  int64_t _gestures = 0;
   ScriptCommand _watchAd;
   double _videoAwaitedUntil = 0;
   std::map<std::string, int>& _videosWatched;

@@ -12,8 +12,8 @@ constexpr double kGiftRetry = 60;
 // A booster whose video could not be asked for (none loaded) is tried again after this.
 constexpr double kBoosterRetry = 5;
 constexpr double kWorldSwitch = 15 * 60;
-// After finding every crate out of reach, the prices are looked at again after this.
-constexpr double kPriceLookAgain = 0.5;
+// After a look that found nothing to do, the game is looked at again after this: a glance.
+constexpr double kLookAgain = 0.25;
 
 }  // namespace
 
@@ -29,6 +29,13 @@ bool GreedyPolicy::UseBoosters(const BotMoment& moment, BotHands& hands) {
 }
 
 void GreedyPolicy::Decide(const BotMoment& moment, BotHands& hands) {
+  if (moment.now < _nextLook) return;
+  const int64_t gestures = hands.Gestures();
+  Play(moment, hands);
+  if (hands.Gestures() == gestures) _nextLook = moment.now + kLookAgain;
+}
+
+void GreedyPolicy::Play(const BotMoment& moment, BotHands& hands) {
   if (moment.now >= _nextSwitch) {
     _nextSwitch = moment.now + kWorldSwitch;
     if (player_moves::SwitchWorld(hands, moment.world)) return;
@@ -48,9 +55,7 @@ void GreedyPolicy::Decide(const BotMoment& moment, BotHands& hands) {
     _nextGift = moment.now + kGiftRetry;
     if (hands.Press("gift")) return;
   }
-  if (!hasRoom || moment.now < _nextPriceLook) return;
+  if (!hasRoom) return;
   if (auto grade = game_look::AffordableGrade(moment.world, true))
     player_moves::BuyCrate(hands, *grade);
-  else
-    _nextPriceLook = moment.now + kPriceLookAgain;
 }
