@@ -13,16 +13,20 @@ void ViewportMarker::Place() {
   transform().SetPosition({p.x, p.y, transform().position().z});
 }
 
+bool ViewportMarker::IsShown(const engine::RectTransform* panel) {
+  return panel && panel->gameObject()->activeInHierarchy();
+}
+
 float ViewportMarker::ClearHeight() const {
   const auto screen = static_cast<float>(engine::Input::screenHeight());
   float y = viewport.y;
   if (screen <= 0) return y;
   for (const auto& panel : keepAbove)
-    if (panel) {
+    if (IsShown(panel.get())) {
       const engine::Rect r = panel->screenRect();
       y = std::max(y, (r.y + r.height) / screen);
     }
   for (const auto& panel : keepBelow)
-    if (panel) y = std::min(y, panel->screenRect().y / screen);
+    if (IsShown(panel.get())) y = std::min(y, panel->screenRect().y / screen);
   return y;
 }

@@ -11,7 +11,7 @@
 // left), whatever the main camera's position and size: the markers of the area the field is
 // framed in move with the camera. A marker can also stay above the top edge of panels (the HUD's
 // bottom bar, lifted over the banner) or below their bottom edge (the top bar, moved down by the
-// safe area).
+// safe area); a panel that is not shown (the HUD of a hidden world) does not count.
 class ViewportMarker : public engine::Component {
  public:
   engine::Vec2 viewport{0.5f, 0.5f};
@@ -25,4 +25,5 @@ class ViewportMarker : public engine::Component {
  private:
   // The viewport height the marker stands at, after keeping clear of the panels.
   float ClearHeight() const;
+  static bool IsShown(const engine::RectTransform* panel);
 };

@@ -24,11 +24,14 @@ std::string ExpFraction(const GameplayController& g) {
 }  // namespace
 
 engine::Vec2 UIController::ExpWorldPos() const {
+  const int64_t frame = engine::Time::frameCount();
+  if (_expWorldPos.frame == frame) return _expWorldPos.point;
   const engine::Camera* camera = engine::Camera::main();
   const engine::RectTransform* rect = _levelText ? _levelText->rectTransform() : nullptr;
   if (!camera || !rect) return transform().position().xy();
   const engine::Vec2 screen = rect->screenRect().center();
-  return camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+  _expWorldPos = {frame, camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy()};
+  return _expWorldPos.point;
 }
 
 void UIController::PlayAnimStarScale() {

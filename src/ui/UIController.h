@@ -74,7 +74,8 @@ class UIController : public WorldControllerBase<UIController>, public UIControll
   float timer = 0;
   float timerFast = 0;
 
-  // Where the level label is, in world space: the experience trail flies there.
+  // Where the level label is, in world space: the experience trail flies there. Worked out once
+  // a frame, since every trail in flight asks in each of its frames.
   engine::Vec2 ExpWorldPos() const;
   void PlayAnimStarScale();
   // The crate button: taps the world's crate timer and restarts the hand's idle time.
@@ -107,4 +108,9 @@ class UIController : public WorldControllerBase<UIController>, public UIControll
   engine::Subscription _levelSubscription;
   engine::Subscription _itemSubscription;
   engine::Subscription _boosterSubscription;
+  struct FramePoint {
+    int64_t frame = -1;
+    engine::Vec2 point;
+  };
+  mutable FramePoint _expWorldPos;
 };
