@@ -4,7 +4,8 @@
 // flying to the counter from the ticks and the rolling counter, the crate button's fill, a merge
 // (pop and ring) every 10 frames, a crate opening every 20 and the level burst every 60. Only the
 // drawing is timed; the game's frame runs between. "painted" counts the pictures painted while
-// timing: none, since each is painted once per size before.
+// timing: none, since each is painted once per size before; "layerRebuilds" how often the still
+// part of the frame was drawn again, "stillSteps" how many steps it held at the end.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -106,6 +107,7 @@ void BM_DrawFrameOfAFullFieldWithAllEffects(benchmark::State& state) {
       renderer.DrawFrame();
     }
     const int paintedBefore = renderer.pictures().paintedCount();
+    const int rebuiltBefore = renderer.staticLayer().rebuilds();
     for (auto _ : state) {
       step();
       const auto start = std::chrono::steady_clock::now();
@@ -114,6 +116,8 @@ void BM_DrawFrameOfAFullFieldWithAllEffects(benchmark::State& state) {
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["painted"] = renderer.pictures().paintedCount() - paintedBefore;
+    state.counters["layerRebuilds"] = renderer.staticLayer().rebuilds() - rebuiltBefore;
+    state.counters["stillSteps"] = static_cast<double>(renderer.staticLayer().heldSteps());
     state.counters["pictures"] = static_cast<double>(renderer.pictures().size());
     state.counters["uiCommands"] = static_cast<double>(engine::UIDrawList::Build().size());
   }

@@ -1,6 +1,5 @@
 #include "features/worlds/World.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/AdsShow.h"
@@ -46,11 +45,15 @@ void World::EnableWorld(World* w) {
 }
 
 World* World::CurrentWorld() {
-  const std::vector<World*> live = worlds();
-  if (live.empty()) return nullptr;
-  auto shown = std::find_if(live.begin(), live.end(),
-                            [](const World* w) { return w->world() == _worldCurrent; });
-  return shown != live.end() ? *shown : live.front();
+  // Asked many times a frame: the live worlds are walked in place, not gathered.
+  World* first = nullptr;
+  for (const auto& ref : _worlds) {
+    World* w = ref.get();
+    if (!w) continue;
+    if (w->world() == _worldCurrent) return w;
+    if (!first) first = w;
+  }
+  return first;
 }
 
 void World::OnWorldEnabled(World* toEnable) {

@@ -11,7 +11,31 @@
 #include "platform/render/Picture.h"
 
 namespace engine {
-namespace {}  // namespace
+namespace {
+
+void Premultiply(std::vector<uint32_t>& argb) {
+  for (uint32_t& p : argb) {
+    const uint32_t a = p >> 24;
+    const auto channel = [&](int shift) { return ((p >> shift & 0xFF) * a + 127) / 255 << shift; };
+    p = a << 24 | channel(16) | channel(8) | channel(0);
+  }
+}
+
+// The box of the pixels that are not clear; empty when all are.
+SDL_Rect VisibleBox(const std::vector<uint32_t>& argb, int side) {
+  int left = side, top = side, right = 0, bottom = 0;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      if (argb[static_cast<size_t>(y * side + x)] >> 24) {
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + 1);
+      }
+  return right > left ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
+
+}  // namespace
 
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, size_t capacity)
     : _renderer(renderer), _capacity(std::max<size_t>(capacity, 1)) {}
@@ -57,38 +81,50 @@ void SdlPictureCache::EvictLeastRecent() {
 }
 
 SDL_Texture* SdlPictureCache::Get(const Picture& picture, float pixels, int* side) {
+  const std::shared_ptr<const SdlPaintedPicture> painted = Find(picture, pixels);
+  if (!painted) return nullptr;
+  if (side) *side = painted->side;
+  return painted->texture.get();
+}
+
+std::shared_ptr<const SdlPaintedPicture> SdlPictureCache::Find(const Picture& picture,
+                                                               float pixels) {
   const std::string& key = picture.key();
   // Beyond the largest texture, the largest one serves, stretched: it is not painted again.
   const float wanted = std::min(pixels, static_cast<float>(kMaxPixels));
   List::iterator best = Best(key, wanted);
   if (best == _entries.end()) {
     while (_entries.size() >= _capacity) EvictLeastRecent();
-    const int painted = SideFor(wanted);
-    _entries.push_front({key, painted, Paint(picture, painted)});
+    const int side = SideFor(wanted);
+    _entries.push_front({key, side, Paint(picture, side)});
     _index[key].push_back(_entries.begin());
     best = _entries.begin();
   } else {
     _entries.splice(_entries.begin(), _entries, best);
   }
-  if (side) *side = best->side;
-  return best->texture.get();
+  return best->painted;
 }
 
-SdlTexturePtr SdlPictureCache::Paint(const Picture& picture, int side) {
+std::shared_ptr<const SdlPaintedPicture> SdlPictureCache::Paint(const Picture& picture, int side) {
   PaintCanvas canvas(side, side);
   picture.Paint(canvas);
-  const std::vector<uint32_t> pixels = canvas.ToArgb();
-  SdlTexturePtr texture(
+  auto painted = std::make_shared<SdlPaintedPicture>();
+  painted->side = side;
+  painted->premultiplied = canvas.ToArgb();
+  painted->texture.reset(
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side));
-  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), side * 4) != 0) {
+  if (!painted->texture || SDL_UpdateTexture(painted->texture.get(), nullptr,
+                                             painted->premultiplied.data(), side * 4) != 0) {
     Log::Warning("SdlPictureCache: cannot make the picture " + picture.key() + ": " +
                  SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(painted->texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(painted->texture.get(), SDL_ScaleModeLinear);
+  Premultiply(painted->premultiplied);
+  painted->visible = VisibleBox(painted->premultiplied, side);
   ++_painted;
-  return texture;
+  return painted;
 }
 
 }  // namespace engine

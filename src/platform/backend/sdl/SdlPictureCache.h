@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +14,16 @@
 namespace engine {
 
 class Picture;
+
+// A picture painted at one size: its texture, its pixels as 32-bit ARGB with premultiplied
+// alpha (side x side, rows top first) for the copies SDL would turn slowly, and the box of its
+// pixels that are not clear.
+struct SdlPaintedPicture {
+  SdlTexturePtr texture;
+  int side = 0;
+  std::vector<uint32_t> premultiplied;
+  SDL_Rect visible{};
+};
 
 // Painted pictures as textures, by picture key and pixel size, so each is painted once per size
 // and not per frame. A picture is painted at the whole size it is first wanted at (SideFor), so
@@ -36,6 +48,9 @@ class SdlPictureCache {
   // A texture of the picture that serves `pixels` (its larger side), painted on first use; null
   // when the texture cannot be made (logged once per key and size). `side` is the texture's.
   SDL_Texture* Get(const Picture& picture, float pixels, int* side = nullptr);
+  // The same as a shared painting, which stays valid while held even once the cache lets it go
+  // (a frame's recorded steps hold theirs until drawn); null when the texture cannot be made.
+  std::shared_ptr<const SdlPaintedPicture> Find(const Picture& picture, float pixels);
   // The texture side painted for a wanted size: the whole pixels that hold it, within limits.
   static int SideFor(float pixels);
   void Clear();
@@ -47,11 +62,11 @@ class SdlPictureCache {
   struct Entry {
     std::string key;
     int side = 0;
-    SdlTexturePtr texture;
+    std::shared_ptr<const SdlPaintedPicture> painted;
   };
   using List = std::list<Entry>;
 
-  SdlTexturePtr Paint(const Picture& picture, int side);
+  std::shared_ptr<const SdlPaintedPicture> Paint(const Picture& picture, int side);
   // The picture's cached entry that best serves `pixels`: the smallest side at least that large,
   // else the largest below it; end() when none serves.
   List::iterator Best(const std::string& key, float pixels);

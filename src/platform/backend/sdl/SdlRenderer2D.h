@@ -7,8 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend/sdl/SdlDrawOp.h"
 #include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SdlOverlayHoist.h"
+#include "platform/backend/sdl/SdlOpPainter.h"
 #include "platform/backend/sdl/SdlPictureCache.h"
+#include "platform/backend/sdl/SdlStaticLayer.h"
 #include "platform/backend/sdl/SdlTextCache.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Math.h"
@@ -26,10 +30,14 @@ class SpriteRenderer;
 // its plate if it has one, centred on it or on the picture's label anchor), then the screen-space
 // overlays (the HUD, popups, dialogs) in the order they were added.
 //
-// A frame is drawn into a texture of Input's screen size and then shown, so the frame stays
-// readable after it was presented (ReadFrame, SaveScreenshot). The camera shows orthographicSize
-// world units above and below its centre at any window size and as much to the sides as the
-// aspect gives, so a resized window keeps the field's proportions.
+// A frame is first recorded as steps (SdlDrawOp), then drawn into a texture of Input's screen
+// size and shown, so the frame stays readable after it was presented (ReadFrame,
+// SaveScreenshot); a software renderer whose output has that size draws onto its output, which
+// stays readable. The HUD's steps that stay the same move in front of the sprites where nothing
+// they pass touches them (SdlOverlayHoist), and the leading steps that stay the same from frame
+// to frame come from the static layer (SdlStaticLayer) in one copy. The camera shows
+// orthographicSize world units above and below its centre at any window size and as much to the
+// sides as the aspect gives, so a resized window keeps the field's proportions.
 //
 // Overlays and the drawing helpers work in screen pixels with the origin at the bottom-left
 // corner, the coordinates of Input, so what the HUD lays out is what its hit tests see:
@@ -62,7 +70,7 @@ class SdlRenderer2D {
   // A procedural shape filling the rectangle, turned counter-clockwise about its centre.
   void DrawShape(SpriteShape shape, Rect rect, Color color, float degrees = 0);
   // A painted picture stretched over the rectangle, tinted, turned like DrawShape; its texture
-  // comes from the picture cache.
+  // comes from the picture cache (painted now if it is not there yet).
   void DrawPicture(const Picture& picture, Rect rect, Color color, float degrees = 0);
   // The text with its box's pivot (0..1 each way, bottom-left (0, 0)) at `anchor`; height is
   // the font size in pixels. Line breaks start new lines.
@@ -81,27 +89,31 @@ class SdlRenderer2D {
   SdlSurfacePtr ReadFrame() const;
   SdlTextCache& texts() { return _texts; }
   SdlPictureCache& pictures() { return _pictures; }
+  const SdlStaticLayer& staticLayer() const { return _still; }
 
  private:
   bool BeginFrame();
-  void DrawScene(const Camera& camera);
-  void DrawSprite(const SpriteRenderer& sprite, const Camera& camera, float pixelsPerUnit);
-  // Fills a shape centred on a point of the frame (y down); half size in pixels.
-  void FillShape(SpriteShape shape, Vec2 centre, Vec2 half, float degrees, Color color);
-  // The triangles of a fan from the centre (vertex 0) over `count` outline points, for any shape
-  // whose outline is star-shaped about its centre, and of a strip across a convex outline.
-  void FanIndices(int count);
-  void StripIndices(int count);
-  // Draws a picture's texture centred on a point of the frame (y down); half size in pixels.
-  void CopyPicture(const Picture& picture, Vec2 centre, Vec2 half, float degrees, Color color);
-  // Copies a whole texture onto the frame's rectangle, turned counter-clockwise.
-  void FillGradient(const Picture::VerticalGradient& gradient, Vec2 centre, Vec2 half, Color tint);
-  void Copy(SDL_Texture* texture, const SDL_FRect& target, float degrees);
-  // Draws a rendered text, scaled, centred on a point of the frame (y down).
-  void CopyText(const SdlText& text, float scale, Vec2 centre, float degrees, Color color);
-  // The cached text for a font size, rendered at a nearby size step so that a zooming camera
-  // does not render every label anew in each frame; scale is what brings it to the size asked.
-  const SdlText* TextFor(std::string_view text, float height, float* scale);
+  // A software renderer whose output has the frame's size draws straight onto it, which stays
+  // readable after it is shown: no copy of the frame is needed.
+  bool DrawsOnOutput() const;
+  void MakeFrame();
+  // Where the frame is drawn: the frame texture, or the output itself (null).
+  SDL_Texture* Target() const { return _direct ? nullptr : _frame.get(); }
+  // The underlays and the sprites; returns where the sprites start.
+  size_t RecordScene(const Camera& camera);
+  void RecordSprite(const SpriteRenderer& sprite, const Camera& camera, float pixelsPerUnit);
+  void Record(SdlDrawOp op);
+  // A picture centred on a point of the frame (y down); half size in pixels.
+  void RecordPicture(const Picture& picture, Vec2 centre, Vec2 half, float degrees, Color color);
+  // A text of TextFor's size and scale centred on a point of the frame (y down).
+  void RecordText(std::string_view text, int fontSize, float scale, Vec2 centre, Vec2 half,
+                  float degrees, Color color);
+  // Draws the recorded steps: the still ones from the static layer, the others one by one.
+  void PaintFrame();
+  // The font size in pixels of a text `height` pixels high, rendered at a nearby size step so
+  // that a zooming camera does not render every label anew in each frame; scale is what brings
+  // it to the height asked. Null when the text cannot be rendered.
+  const SdlText* TextFor(std::string_view text, float height, int* fontSize, float* scale);
   void Present();
   // Frame coordinates (y down) of a screen point (y up).
   Vec2 ToFrame(Vec2 screen) const {
@@ -111,12 +123,18 @@ class SdlRenderer2D {
   SDL_Renderer* _renderer;
   SdlTextCache _texts;
   SdlPictureCache _pictures;
+  SdlOpPainter _painter;
+  SdlStaticLayer _still;
   SdlTexturePtr _frame;
   int _frameWidth = 0, _frameHeight = 0;
+  bool _direct = false;
+  bool _drawn = false;
   Event<SdlRenderer2D&> _overlays;
   Event<SdlRenderer2D&> _underlays;
-  std::vector<SDL_Vertex> _vertices;
-  std::vector<int> _indices;
+  // The steps of the frame being drawn, and whether a clip is in force after the last one.
+  std::vector<SdlDrawOp> _ops;
+  bool _clipOpen = false;
+  SdlOverlayHoist _hoist;
 };
 
 }  // namespace engine

@@ -44,9 +44,10 @@ bool FillUpright(SDL_Renderer* renderer, SpriteShape shape, Vec2 centre, Vec2 ha
     return true;
   }
   const float r = std::round(ShapeOutline::CornerRadius(half));
-  FillBox(renderer, left + r, top, right - r, bottom);
-  FillBox(renderer, left, top + r, left + r, bottom - r);
-  FillBox(renderer, right - r, top + r, right, bottom - r);
+  // Wide boxes rather than tall strips: SDL fills row by row, and each row costs the same.
+  FillBox(renderer, left + r, top, right - r, top + r);
+  FillBox(renderer, left, top + r, right, bottom - r);
+  FillBox(renderer, left + r, bottom - r, right - r, bottom);
   if (r <= 0) return true;
   vertices.clear();
   indices.clear();
