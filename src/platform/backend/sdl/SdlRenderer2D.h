@@ -9,8 +9,8 @@
 
 #include "platform/backend/sdl/SdlDrawOp.h"
 #include "platform/backend/sdl/SdlHandles.h"
-#include "platform/backend/sdl/SdlOverlayHoist.h"
 #include "platform/backend/sdl/SdlOpPainter.h"
+#include "platform/backend/sdl/SdlOverlayHoist.h"
 #include "platform/backend/sdl/SdlPictureCache.h"
 #include "platform/backend/sdl/SdlStaticLayer.h"
 #include "platform/backend/sdl/SdlTextCache.h"
