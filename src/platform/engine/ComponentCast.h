@@ -68,24 +68,11 @@ T* AtOffset(Component* component, std::ptrdiff_t offset) {
 
 }  // namespace detail
 
-// dynamic_cast<T*>(component), answered from a table after the first cast of each exact type:
-// the answer (null, or where the T part lies in the object) depends only on the component's
-// exact type and T, while a cast that fails walks the class graph comparing type names, and the
-// scene's lookups (GetComponent and the like) cast thousands of times a frame.
-template <class T>
-T* CastComponent(Component* component) {
-  if (!component) return nullptr;
-  thread_local detail::ByExactType<std::ptrdiff_t> answers;
-  const std::type_info* type = &typeid(*component);
-  if (const std::ptrdiff_t* known = answers.Find(type))
-    return detail::AtOffset<T>(component, *known);
-  const std::ptrdiff_t offset = detail::OffsetOf<T>(component);
-  answers.Remember(type, offset);
-  return detail::AtOffset<T>(component, offset);
-}
-
-// The casts of one component to each of several types at once, from one look-up: for walks that
-// ask every component what it is.
+// The casts of one component to each of several types at once, as dynamic_cast<Ts*> would answer
+// them, from one look-up: the answers (null, or where each part lies in the object) depend only on
+// the component's exact type and the targets, so they are kept per exact type after the first
+// cast; a cast that fails walks the class graph comparing type names, and the scene's lookups
+// (GetComponent and the like, the interface's walks) cast thousands of times a frame.
 template <class... Ts>
 std::tuple<Ts*...> CastComponentToEach(Component* component) {
   if (!component) return {};
@@ -99,6 +86,12 @@ std::tuple<Ts*...> CastComponentToEach(Component* component) {
     return std::tuple<Ts*...>{detail::AtOffset<Ts>(component, offsets[I])...};
   }
   (std::index_sequence_for<Ts...>{});
+}
+
+// dynamic_cast<T*>(component), answered from the table of CastComponentToEach.
+template <class T>
+T* CastComponent(Component* component) {
+  return std::get<0>(CastComponentToEach<T>(component));
 }
 
 }  // namespace engine
