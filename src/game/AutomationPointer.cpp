@@ -9,22 +9,26 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr int kDragSteps = 8;
 }  // namespace
 
-bool AutomationPointer::ScreenPoint(engine::Vec3 world, engine::Vec2* screen) {
+bool AutomationPointer::PointAt(engine::Vec3 world) {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return false;
-  *screen = camera->WorldToScreenPoint(world).xy();
+  const engine::Vec2 screen = camera->WorldToScreenPoint(world).xy();
+  engine::Input::SetMousePosition({screen.x, screen.y, 0});
   return true;
 }
 
-void AutomationPointer::MoveTo(engine::Vec3 world) {
-  engine::Vec2 screen;
-  if (ScreenPoint(world, &screen)) MoveToScreen(screen);
+void AutomationPointer::LandOn(engine::Vec3 world) {
+  // A quick pointer lands with the press that follows, in the same frame.
+  if (PointAt(world) && !_quick) _session.Frame(kFrame);
 }
 
-void AutomationPointer::MoveToScreen(engine::Vec2 screen) {
+void AutomationPointer::LandOnScreen(engine::Vec2 screen) {
   engine::Input::SetMousePosition({screen.x, screen.y, 0});
-  // A quick pointer lands with the press that follows, in the same frame.
   if (!_quick) _session.Frame(kFrame);
+}
+
+void AutomationPointer::MoveTo(engine::Vec3 world) {
+  if (PointAt(world)) _session.Frame(kFrame);
 }
 
 void AutomationPointer::Button(bool down) {
@@ -33,24 +37,22 @@ void AutomationPointer::Button(bool down) {
 }
 
 void AutomationPointer::Tap(engine::Vec3 world) {
-  MoveTo(world);
+  LandOn(world);
   Button(true);
   Button(false);
 }
 
 void AutomationPointer::TapScreen(engine::Vec2 screen) {
-  MoveToScreen(screen);
+  LandOnScreen(screen);
   Button(true);
   Button(false);
 }
 
 void AutomationPointer::Drag(engine::Vec3 from, engine::Vec3 to) {
-  MoveTo(from);
+  LandOn(from);
   Button(true);
   const int steps = _quick ? 1 : kDragSteps;
-  for (int i = 1; i <= steps; ++i) {
+  for (int i = 1; i <= steps; ++i)
     MoveTo(engine::Vec3::Lerp(from, to, static_cast<float>(i) / steps));
-    if (_quick) _session.Frame(kFrame);
-  }
   Button(false);
 }

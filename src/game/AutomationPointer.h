@@ -21,10 +21,14 @@ class AutomationPointer {
   void SetQuick(bool quick) { _quick = quick; }
 
  private:
+  // Puts the pointer on the point a gesture starts at (a frame of its own unless quick).
+  void LandOn(engine::Vec3 world);
+  void LandOnScreen(engine::Vec2 screen);
+  // Moves the pointer there in a frame.
   void MoveTo(engine::Vec3 world);
-  void MoveToScreen(engine::Vec2 screen);
   void Button(bool down);
-  static bool ScreenPoint(engine::Vec3 world, engine::Vec2* screen);
+  // Puts the mouse on the screen point of a world position; false without a main camera.
+  static bool PointAt(engine::Vec3 world);
 
   GameSession& _session;
   bool _quick = false;
