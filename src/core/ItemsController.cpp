@@ -20,12 +20,9 @@ double ItemsController::GetPriceBase(int grade) const {
 double ItemsController::GetCoinsPerTick(int grade) const {
   if (grade < 0) return cpsBase;
   std::vector<double>& values = _coinsPerTick.byGrade;
-  const bool same = !values.empty() && _coinsPerTick.settings.cpsBase == cpsBase &&
-                    _coinsPerTick.settings.cpsMultiplier == cpsMultiplier &&
-                    _coinsPerTick.settings.cpsAddBase == cpsAddBase &&
-                    _coinsPerTick.settings.cpsAddAddition == cpsAddAddition;
-  if (!same) {
-    _coinsPerTick.settings = *this;
+  const CoinsPerTickTerms terms = coinsPerTickTerms();
+  if (values.empty() || _coinsPerTick.terms != terms) {
+    _coinsPerTick.terms = terms;
     values.assign(1, cpsBase);
     _coinsPerTick.nextAddend = cpsAddBase;
   }

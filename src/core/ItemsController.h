@@ -45,8 +45,17 @@ class ItemsController : public WorldControllerBase<ItemsController>,
   // Gives runs of equal names their qualifiers and stores the rounded derived prices.
   void SetupGrades();
 
+  // The settings the coins-per-tick recurrence runs on.
+  struct CoinsPerTickTerms {
+    int base = 0;
+    float multiplier = 0, addBase = 0, addAddition = 0;
+    bool operator==(const CoinsPerTickTerms&) const = default;
+  };
+  CoinsPerTickTerms coinsPerTickTerms() const {
+    return {cpsBase, cpsMultiplier, cpsAddBase, cpsAddAddition};
+  }
   struct CoinsPerTickTable {
-    ItemsControllerSettings settings;
+    CoinsPerTickTerms terms;
     std::vector<double> byGrade;
     double nextAddend = 0;  // the recurrence's addend for the grade after the last one kept
   };
