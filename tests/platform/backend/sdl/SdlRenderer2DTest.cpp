@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend/sdl/SoftwareCanvas.h"
+#include "platform/backend/sdl/SoftwareScene.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
@@ -26,43 +26,12 @@ constexpr SDL_Color kRed{255, 0, 0, 255};
 constexpr SDL_Color kGreen{0, 255, 0, 255};
 constexpr SDL_Color kBlack{0, 0, 0, 255};
 
-// A 200x100 screen looking at the origin with 5 units above and below: 10 pixels a unit.
-class SdlRenderer2DTest : public testing_support::EngineTest {
+class SdlRenderer2DTest : public testing_support::SoftwareSceneTest {
  protected:
-  SdlRenderer2DTest() : renderer(canvas.renderer(), canvas.font()) {
-    Screen(200, 100);
-    GameObject* eye = engine.CreateGameObject("camera");
-    eye->tag = Camera::kMainCameraTag;
-    eye->transform().SetLocalPosition({0, 0, -10});
-    camera = eye->AddComponent<Camera>();
-    camera->backgroundColor = {0, 0, 1, 1};
-  }
-  ~SdlRenderer2DTest() override { Input::Reset(); }
-
-  static void Screen(int width, int height) {
-    Input::SetScreen(width, height, 96);
-    Input::BeginFrame();
-  }
-
-  SpriteRenderer* AddSprite(SpriteShape shape, Color color, Vec2 position, Vec2 size,
-                            GameObject* parent = nullptr) {
-    GameObject* go = engine.CreateGameObject("sprite", parent);
-    go->transform().SetLocalPosition({position.x, position.y, 0});
-    auto* sprite = go->AddComponent<SpriteRenderer>();
-    sprite->sprite.shape = shape;
-    sprite->sprite.color = color;
-    sprite->size = size;
-    return sprite;
-  }
-
   // Draws a frame and returns the colour at a screen pixel (bottom-left origin).
   SDL_Color Drawn(int x, int y) {
     renderer.DrawFrame();
     return Pixel(x, y);
-  }
-  SDL_Color Pixel(int x, int y) {
-    SdlSurfacePtr frame = renderer.ReadFrame();
-    return frame ? PixelAt(frame.get(), x, y) : SDL_Color{};
   }
   // The box of pixels in the last frame that differ from the background, {} when none.
   Rect Ink() {
@@ -80,10 +49,6 @@ class SdlRenderer2DTest : public testing_support::EngineTest {
     return {static_cast<float>(left), static_cast<float>(bottom),
             static_cast<float>(right - left + 1), static_cast<float>(top - bottom + 1)};
   }
-
-  testing_support::SoftwareCanvas canvas{200, 100};
-  SdlRenderer2D renderer;
-  Camera* camera = nullptr;
 };
 
 TEST_F(SdlRenderer2DTest, SpritesAppearWhereTheCameraShowsThemWithYUp) {

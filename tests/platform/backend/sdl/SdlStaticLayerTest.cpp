@@ -4,9 +4,7 @@
 
 #include "platform/backend/sdl/SdlOverlayHoist.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
-#include "platform/backend/sdl/SoftwareCanvas.h"
-#include "platform/camera/Camera.h"
-#include "platform/input/Input.h"
+#include "platform/backend/sdl/SoftwareScene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestEngine.h"
 
@@ -22,32 +20,12 @@ constexpr SDL_Color kBarWhite{255, 255, 255, 255};
 
 // A 200x100 screen, 10 pixels a unit, with a still red square on the left and a green square
 // that moves each frame.
-class StaticLayerTest : public testing_support::EngineTest {
+class StaticLayerTest : public testing_support::SoftwareSceneTest {
  protected:
-  StaticLayerTest() : renderer(canvas.renderer(), canvas.font()) {
-    Screen(200, 100);
-    GameObject* eye = engine.CreateGameObject("camera");
-    eye->tag = Camera::kMainCameraTag;
-    eye->transform().SetLocalPosition({0, 0, -10});
-    eye->AddComponent<Camera>()->backgroundColor = {0, 0, 1, 1};
-    still = Square({1, 0, 0, 1}, {-6, 0});
-    moving = Square({0, 1, 0, 1}, {4, 0});
+  StaticLayerTest() {
+    still = AddSprite(SpriteShape::Rect, {1, 0, 0, 1}, {-6, 0}, {2, 2});
+    moving = AddSprite(SpriteShape::Rect, {0, 1, 0, 1}, {4, 0}, {2, 2});
     moving->sortingOrder = 1;
-  }
-  ~StaticLayerTest() override { Input::Reset(); }
-
-  static void Screen(int width, int height) {
-    Input::SetScreen(width, height, 96);
-    Input::BeginFrame();
-  }
-  SpriteRenderer* Square(Color color, Vec2 at) {
-    GameObject* go = engine.CreateGameObject("square");
-    go->transform().SetLocalPosition({at.x, at.y, 0});
-    auto* sprite = go->AddComponent<SpriteRenderer>();
-    sprite->sprite.shape = SpriteShape::Rect;
-    sprite->sprite.color = color;
-    sprite->size = {2, 2};
-    return sprite;
   }
   // Draws `count` frames, the green square a little further each.
   void Frames(int count) {
@@ -57,14 +35,8 @@ class StaticLayerTest : public testing_support::EngineTest {
       renderer.DrawFrame();
     }
   }
-  SDL_Color Pixel(int x, int y) {
-    SdlSurfacePtr frame = renderer.ReadFrame();
-    return frame ? PixelAt(frame.get(), x, y) : SDL_Color{};
-  }
   const SdlStaticLayer& layer() const { return renderer.staticLayer(); }
 
-  testing_support::SoftwareCanvas canvas{200, 100};
-  SdlRenderer2D renderer;
   SpriteRenderer* still = nullptr;
   SpriteRenderer* moving = nullptr;
 };
