@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ConsentScreen.h"
+#include "game/DialogCard.h"
 #include "game/DialogPalette.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
 #include "platform/input/Input.h"
@@ -33,10 +34,8 @@ void DrawRow(engine::SdlRenderer2D& r, const ConsentDialogLayout& l, const char*
 void DrawDialog(engine::SdlRenderer2D& r, const ConsentDialog& dialog, float w, float h) {
   const ConsentDialogLayout l = LayoutConsentDialog(w, h);
   const float centre = l.card.x + l.card.width / 2, top = l.card.y + l.card.height;
-  r.DrawRect({0, 0, w, h}, dialog_palette::Veil(0.8f));
-  r.DrawShape(engine::SpriteShape::RoundedRect, l.card, dialog_palette::kCard);
-  r.DrawText("Your privacy", {centre, top - l.lineHeight * 1.5f}, l.lineHeight * 1.4f,
-             dialog_palette::kInk);
+  DrawDialogCard(
+      r, w, h, {.card = l.card, .lineHeight = l.lineHeight, .title = "Your privacy", .veil = 0.8f});
   const char* lines[] = {"May we show ads chosen for you,", "and learn how the game is played?",
                          "You can change this later."};
   for (int i = 0; i < 3; ++i)

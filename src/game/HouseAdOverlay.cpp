@@ -1,5 +1,6 @@
 #include "game/HouseAdOverlay.h"
 
+#include "game/DialogCard.h"
 #include "game/DialogPalette.h"
 #include "game/HouseAdLayout.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
@@ -31,11 +32,14 @@ void DrawBanners(engine::SdlRenderer2D& r, float w, float h) {
 
 void DrawAd(engine::SdlRenderer2D& r, const adsdk::FullscreenAd& ad, float w, float h) {
   const HouseAdLayout l = LayoutHouseAd(w, h);
-  r.DrawRect({0, 0, w, h}, dialog_palette::Veil(0.92f));
-  r.DrawShape(engine::SpriteShape::RoundedRect, l.card, {0.2f, 0.35f, 0.75f, 1});
+  DrawDialogCard(r, w, h,
+                 {.card = l.card,
+                  .lineHeight = l.lineHeight,
+                  .title = HouseAdKind(ad),
+                  .veil = 0.92f,
+                  .color = {0.2f, 0.35f, 0.75f, 1},
+                  .ink = {1, 1, 1, 1}});
   const float centre = l.card.x + l.card.width / 2;
-  r.DrawText(HouseAdKind(ad), {centre, l.card.y + l.card.height - l.lineHeight * 1.5f},
-             l.lineHeight * 1.4f, {1, 1, 1, 1});
   r.DrawText("A house ad", {centre, l.card.y + l.card.height * 0.55f}, l.lineHeight,
              {0.85f, 0.9f, 1, 1});
   Rect track = l.progressTrack;

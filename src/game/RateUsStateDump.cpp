@@ -11,7 +11,7 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using DumpJson = nlohmann::ordered_json;
 
 // Whole milliseconds, never below 0: the same in every replay of a script, whatever the start time.
 double SecondsToNextShow(const RateUsPopupController& rateUs) {
@@ -21,26 +21,26 @@ double SecondsToNextShow(const RateUsPopupController& rateUs) {
   return std::max(0.0, std::round(seconds * 1000) / 1000);
 }
 
-Json Stars() {
+DumpJson Stars() {
   const auto& answer = review::StoreReview::Instance().lastAnswer();
-  return answer && answer->stars ? Json(*answer->stars) : Json();
+  return answer && answer->stars ? DumpJson(*answer->stars) : DumpJson();
 }
 
 }  // namespace
 
-Json DumpRateUs() {
+DumpJson DumpRateUs() {
   const RateUsPopupController* rateUs = RateUsPopupController::TryInstance();
   return {{"asked", RateUsPopupController::isAlreadyRated()},
           {"counted", rateUs ? rateUs->EventsCounter() : 0},
-          {"secondsToNextShow", rateUs ? Json(SecondsToNextShow(*rateUs)) : Json()},
+          {"secondsToNextShow", rateUs ? DumpJson(SecondsToNextShow(*rateUs)) : DumpJson()},
           {"panelOpen", review::StoreReview::Instance().IsPanelOpen()},
           {"stars", Stars()}};
 }
 
-Json DumpLogSender() {
+DumpJson DumpLogSender() {
   const logcapture::LogCapturePlugin& plugin = logcapture::LogCapturePlugin::Instance();
   const LogSenderController* sender = LogSenderController::TryInstance();
   return {{"running", plugin.IsRunning()},
           {"step", sender ? sender->step() : 0},
-          {"lastCopy", plugin.lastCopy().empty() ? Json() : Json(plugin.lastCopy())}};
+          {"lastCopy", plugin.lastCopy().empty() ? DumpJson() : DumpJson(plugin.lastCopy())}};
 }

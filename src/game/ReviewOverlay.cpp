@@ -1,5 +1,6 @@
 #include "game/ReviewOverlay.h"
 
+#include "game/DialogCard.h"
 #include "game/DialogPalette.h"
 #include "game/ReviewPanel.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
@@ -16,10 +17,7 @@ constexpr Color kStarDim{0.78f, 0.8f, 0.84f, 1};
 void DrawPanel(engine::SdlRenderer2D& r, float w, float h) {
   const ReviewPanelLayout l = LayoutReviewPanel(w, h);
   const float centre = l.card.x + l.card.width / 2, top = l.card.y + l.card.height;
-  r.DrawRect({0, 0, w, h}, dialog_palette::Veil(0.7f));
-  r.DrawShape(engine::SpriteShape::RoundedRect, l.card, dialog_palette::kCard);
-  r.DrawText("Rate this game", {centre, top - l.lineHeight * 1.5f}, l.lineHeight * 1.4f,
-             dialog_palette::kInk);
+  DrawDialogCard(r, w, h, {.card = l.card, .lineHeight = l.lineHeight, .title = "Rate this game"});
   r.DrawText("Enjoying it? Tap a star.", {centre, top - l.lineHeight * 3.2f}, l.lineHeight * 0.8f,
              dialog_palette::kInk);
   const engine::Vec3 mouse = engine::Input::mousePosition();

@@ -1,5 +1,6 @@
 #include "game/SocialLoginOverlay.h"
 
+#include "game/DialogCard.h"
 #include "game/DialogPalette.h"
 #include "game/SocialLoginScreen.h"
 #include "platform/backend/sdl/SdlRenderer2D.h"
@@ -19,10 +20,9 @@ void DrawSocialLoginOverlay(engine::SdlRenderer2D& r) {
   const float h = static_cast<float>(engine::Input::screenHeight());
   const SocialLoginLayout l = LayoutSocialLogin(w, h);
   const float centre = l.card.x + l.card.width / 2, top = l.card.y + l.card.height;
-  r.DrawRect({0, 0, w, h}, dialog_palette::Veil(0.7f));
-  r.DrawShape(engine::SpriteShape::RoundedRect, l.card, kSocialCard);
-  r.DrawText("Sign in", {centre, top - l.lineHeight * 1.5f}, l.lineHeight * 1.4f,
-             dialog_palette::kInk);
+  DrawDialogCard(
+      r, w, h,
+      {.card = l.card, .lineHeight = l.lineHeight, .title = "Sign in", .color = kSocialCard});
   r.DrawText("Continue with your social network account?", {centre, top - l.lineHeight * 3.4f},
              l.lineHeight * 0.75f, dialog_palette::kInk);
   r.DrawShape(engine::SpriteShape::RoundedRect, l.accept, kSocialAccept);
