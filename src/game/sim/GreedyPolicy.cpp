@@ -12,8 +12,6 @@ constexpr double kGiftRetry = 60;
 // A booster whose video could not be asked for (none loaded) is tried again after this.
 constexpr double kBoosterRetry = 5;
 constexpr double kWorldSwitch = 15 * 60;
-// After a look that found nothing to do, the game is looked at again after this: a glance.
-constexpr double kLookAgain = 0.25;
 
 }  // namespace
 
@@ -32,7 +30,7 @@ void GreedyPolicy::Decide(const BotMoment& moment, BotHands& hands) {
   if (moment.now < _nextLook) return;
   const int64_t gestures = hands.Gestures();
   Play(moment, hands);
-  if (hands.Gestures() == gestures) _nextLook = moment.now + kLookAgain;
+  if (hands.Gestures() == gestures) _nextLook = moment.now + kReactionSeconds;
 }
 
 void GreedyPolicy::Play(const BotMoment& moment, BotHands& hands) {

@@ -13,9 +13,8 @@
 
 namespace {
 
-// Seconds a player looks at a popup before answering it, and takes to notice one.
+// Seconds a player looks at a popup before answering it (noticing it takes kReactionSeconds).
 constexpr double kReadingSeconds = 1;
-constexpr double kReactionSeconds = 0.25;
 
 // The popup on top, or null.
 const UIPopup* TopPopup() {

@@ -12,6 +12,10 @@ struct BotMoment {
   std::string world;
 };
 
+// Seconds a bot takes to notice what changed on the screen: a popup that opened, or, after a look
+// that found nothing to do, whatever came since.
+inline constexpr double kReactionSeconds = 0.25;
+
 // A bot's way of playing: one decision per frame, made on the shown world through the hands.
 // Deterministic from its seed.
 class Policy {
