@@ -32,9 +32,7 @@ int ShopController::MaxAvailableGrade() const {
 engine::Decimal ShopController::GetCurrentPrice(int grade) const {
   const ItemsController* items = itemsController();
   if (!items) return {};
-  double price = items->GetPriceBase(grade);
-  for (int bought = GetBuyCount(grade); bought > 0; --bought) price *= kPriceGrowth;
-  return engine::Decimal::FromDouble(price);
+  return _prices.Price(grade, items->GetPriceBase(grade), GetBuyCount(grade));
 }
 
 int ShopController::GetBuyCount(int grade) const {

@@ -6,6 +6,7 @@
 
 #include "core/CrateOffer.h"
 #include "core/WorldControllerBase.h"
+#include "features/shop/GradePrices.h"
 #include "features/shop/ShopPurchases.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Decimal.h"
@@ -80,5 +81,6 @@ class ShopController : public WorldControllerBase<ShopController>,
   float _timer = 0;
   std::vector<int> _spawnFreeBoxes;
   mutable std::optional<ShopPurchases> _itemsData;
+  mutable GradePrices _prices{kPriceGrowth};
   engine::Subscription _newItem;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/shop/GradePrices.h"
 #include "features/shop/ShopController.h"
 #include "features/shop/ShopFixture.h"
 
@@ -46,6 +47,28 @@ TEST_F(ShopPriceTest, PurchasesForCoinsAndForVideosRaiseThePriceAlike) {
   EXPECT_EQ(shop->GetBuyCount(2), 3);
   EXPECT_EQ(shop->GetCurrentPrice(2), Decimal::FromDouble(Expected(base, 3)));
   EXPECT_EQ(shop->GetCurrentPrice(1), Decimal::FromDouble(items->GetPriceBase(1)));
+}
+
+// Prices are kept between asks: each purchase, asked one at a time, still gives the fresh figure.
+TEST_F(ShopPriceTest, KeptPricesFollowEveryPurchase) {
+  const double base = items->GetPriceBase(3);
+  SetCoins(Decimal(1000000000));
+  for (int bought = 0; bought < static_cast<int>(field->Places.size()); ++bought) {
+    ASSERT_EQ(shop->GetBuyCount(3), bought);
+    ASSERT_EQ(shop->GetCurrentPrice(3), Decimal::FromDouble(Expected(base, bought))) << bought;
+    shop->BuyShopItem(3, bought % 2 == 0);
+  }
+  EXPECT_GE(shop->GetBuyCount(3), 4);
+}
+
+TEST(GradePricesTest, StartsOverOnANewBaseOrAnotherCount) {
+  GradePrices prices(2);
+  EXPECT_EQ(prices.Price(1, 3, 2), Decimal(12));
+  EXPECT_EQ(prices.Price(1, 3, 3), Decimal(24));
+  EXPECT_EQ(prices.Price(1, 5, 3), Decimal(40));
+  EXPECT_EQ(prices.Price(1, 5, 1), Decimal(10));
+  EXPECT_EQ(prices.Price(-1, 5, 1), Decimal(10));
+  EXPECT_EQ(prices.Price(5000, 5, 2), Decimal(20));
 }
 
 }  // namespace
