@@ -49,6 +49,11 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // Whether switching this component on or off changes what the interface lays out and hit-tests:
+  // the interface's own parts say so, so that the engine counts their changes apart
+  // (Engine::interfaceChanges).
+  virtual bool shapesInterface() const { return false; }
+
   // Runs the routine's first step now and the rest as it yields; it ends with this component and
   // when its object is deactivated.
   CoroutineId StartCoroutine(Routine routine);

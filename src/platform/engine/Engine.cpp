@@ -110,7 +110,7 @@ void Engine::Destroy(GameObject* object) {
 void Engine::Destroy(Component* component) {
   if (!component || component->_destroying) return;
   component->_destroying = true;
-  ++_structureChanges;
+  if (component->shapesInterface()) ++_interfaceChanges;
   component->RefreshUpdates();
   _destroyComponents.emplace_back(component);
 }
@@ -148,7 +148,7 @@ void Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
 }
 
 void Engine::ActivateComponent(Component& c) {
-  ++_structureChanges;
+  if (c.shapesInterface()) ++_interfaceChanges;
   if (c._destroying) return;
   if (!c._awoken) {
     c._awoken = true;
@@ -164,7 +164,7 @@ void Engine::ActivateComponent(Component& c) {
 }
 
 void Engine::DeactivateComponent(Component& c) {
-  ++_structureChanges;
+  if (c.shapesInterface()) ++_interfaceChanges;
   if (c._enableNotified) {
     c._enableNotified = false;
     c.OnDisable();

@@ -78,14 +78,15 @@ class Engine {
   // The components that get per-frame calls now.
   const UpdateLists& updateLists() const { return _updateLists; }
 
-  // Counts the changes to the scene's structure: components switched on or off (with their
-  // objects, or on their own), added or removed, objects moved in the tree. What is worked out
-  // from the structure alone stays true while the count stays.
-  uint64_t structureChanges() const { return _structureChanges; }
+  // Counts the changes to the interface's structure: its components (those whose
+  // shapesInterface() says so) switched on or off (with their objects, or on their own), added or
+  // removed, and any object moved in the tree. What is worked out from the interface's structure
+  // alone stays true while the count stays; the field's sprites and effects come and go freely.
+  uint64_t interfaceChanges() const { return _interfaceChanges; }
 
   // Bookkeeping called by GameObject and Component.
   void WillReorder() {
-    ++_structureChanges;
+    ++_interfaceChanges;
     _updateLists.WillReorder();
   }
   void OnActivated(GameObject& object);
@@ -121,7 +122,7 @@ class Engine {
   std::vector<Ref<Component>> _destroyComponents;
   UpdateLists _updateLists{_roots};
   bool _inFrame = false;
-  uint64_t _structureChanges = 0;
+  uint64_t _interfaceChanges = 0;
   bool _quitRequested = false;
   std::function<void()> _inputPhase;
   std::function<void()> _drawPhase;

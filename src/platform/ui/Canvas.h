@@ -20,6 +20,7 @@ namespace engine {
 // lies below every overlay for the pointer too; without a camera it is drawn as an overlay.
 class Canvas : public Component {
  public:
+  bool shapesInterface() const override { return true; }
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
   int sortingOrder = 0;

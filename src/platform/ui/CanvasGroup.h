@@ -12,6 +12,7 @@ class GameObject;
 // An invisible group (alpha 0) still blocks raycasts unless blocksRaycasts is off.
 class CanvasGroup : public Component {
  public:
+  bool shapesInterface() const override { return true; }
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -12,6 +12,7 @@ class RectTransform;
 // neither drawn nor hit). Graphics are drawn in tree order, later siblings and children on top.
 class Graphic : public Component {
  public:
+  bool shapesInterface() const override { return true; }
   Color color{};
   // Whether pointer raycasts hit it (and it stops them reaching what lies below).
   bool raycastTarget = true;

@@ -115,7 +115,7 @@ std::vector<int> TreePath(const GameObject& object) {
 struct TargetsMoment {
   uint64_t engine = 0;
   int64_t frame = 0;
-  uint64_t structureChanges = 0;
+  uint64_t interfaceChanges = 0;
   int screenWidth = 0, screenHeight = 0;
   float dpi = 0;
   bool operator==(const TargetsMoment&) const = default;
@@ -154,7 +154,7 @@ const std::vector<GraphicEntry>& GraphicQueue::FrameRaycastTargets() {
     return targets;
   }
   const TargetsMoment now{
-      engine->id(),         engine->time().frameCount, engine->structureChanges(),
+      engine->id(),         engine->time().frameCount, engine->interfaceChanges(),
       Input::screenWidth(), Input::screenHeight(),     Input::dpi()};
   if (collectedFor != now) {
     CollectRaycastTargets(targets);

@@ -21,9 +21,9 @@ class GraphicQueue {
   // none; whole branches that cannot be hit are not walked.
   static void CollectRaycastTargets(std::vector<GraphicEntry>& out);
   // The raycast targets of the current frame, collected at its first ask and again once the
-  // scene's structure has changed (Engine::structureChanges) or the screen was resized: a pointer
-  // is hit-tested several times a frame (the UI's events, the scene's input, automation). The
-  // rectangles are those of the moment of collecting; a change to a plain field (a graphic's
+  // interface's structure has changed (Engine::interfaceChanges) or the screen was resized: a
+  // pointer is hit-tested several times a frame (the UI's events, the scene's input, automation).
+  // The rectangles are those of the moment of collecting; a change to a plain field (a graphic's
   // raycastTarget, a group's blocksRaycasts, a rectangle's anchors) shows from the next frame.
   static const std::vector<GraphicEntry>& FrameRaycastTargets();
 

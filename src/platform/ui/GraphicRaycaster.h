@@ -11,6 +11,7 @@ class GameObject;
 // (a transition) switches its raycaster off when it is done and stays, invisible and clickthrough.
 class GraphicRaycaster : public Component {
  public:
+  bool shapesInterface() const override { return true; }
   // Whether the canvas on `canvasObject` takes raycasts.
   static bool Allows(const GameObject& canvasObject);
 };

@@ -19,6 +19,7 @@ class GameObject;
 // climbing to the canvas for every element.
 class RectTransform : public Component {
  public:
+  bool shapesInterface() const override { return true; }
   // Where an element lies on screen, and the units it lays out its children in.
   struct Placement {
     Rect rect;        // on screen, in pixels

@@ -15,6 +15,7 @@ class RectTransform;
 // the viewport's top when it is shorter than the viewport, and otherwise it covers the viewport.
 class ScrollRect : public Component, public PointerHandler {
  public:
+  bool shapesInterface() const override { return true; }
   std::string contentPath = "Content";
   // Canvas units the content moves per wheel notch.
   float scrollSensitivity = 60;

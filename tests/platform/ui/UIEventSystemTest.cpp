@@ -8,6 +8,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -45,7 +46,8 @@ TEST_F(UIEventSystemTest, RaycastListsTopmostFirstByCanvasOrderThenTreeOrder) {
   EXPECT_FALSE(UIEventSystem::IsPointerOverUI({300, 300}));
 }
 
-TEST_F(UIEventSystemTest, HitsFollowEverySwitchWithinAFrameAndPlainFieldsFromTheNextFrame) {
+TEST_F(UIEventSystemTest,
+       HitsFollowEveryInterfaceSwitchWithinAFrameAndPlainFieldsFromTheNextFrame) {
   GameObject* hud = MakeCanvas("Hud", 0);
   Image* panel = MakeImage("panel", hud, {0, 0, 100, 100});
   EXPECT_EQ(HitNames({25, 25}), (std::vector<std::string>{"panel"}));
@@ -60,6 +62,8 @@ TEST_F(UIEventSystemTest, HitsFollowEverySwitchWithinAFrameAndPlainFieldsFromThe
   panel->SetEnabled(true);
   EXPECT_TRUE(UIEventSystem::IsPointerOverUI({25, 25}));
   panel->raycastTarget = false;
+  EXPECT_TRUE(UIEventSystem::IsPointerOverUI({25, 25}));
+  engine.CreateGameObject("sprite")->AddComponent<SpriteRenderer>();
   EXPECT_TRUE(UIEventSystem::IsPointerOverUI({25, 25}));
   Frame();
   EXPECT_FALSE(UIEventSystem::IsPointerOverUI({25, 25}));
