@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "kit/Coroutines.h"
@@ -93,6 +95,17 @@ std::string NonFiniteText(double value) {
   return value > 0 ? "Infinity" : "-Infinity";
 }
 
+std::string WriteShortened(double value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (value < 1000) return WriteWithOptionalDecimals(value, 0);
+  int divisions = 0;
+  while (value >= 1000) {
+    value /= 1000;
+    ++divisions;
+  }
+  return WriteWithOptionalDecimals(value, MantissaDecimals(value)) + SuffixFor(divisions);
+}
+
 // Degrees in [0, 360).
 float Repeat360(float degrees) {
   float r = std::fmod(degrees, 360.f);
@@ -129,14 +142,18 @@ std::string Extensions::ToStringShorten(int value) {
 }
 
 std::string Extensions::Shorten(double value) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  if (value < 1000) return WriteWithOptionalDecimals(value, 0);
-  int divisions = 0;
-  while (value >= 1000) {
-    value /= 1000;
-    ++divisions;
-  }
-  return WriteWithOptionalDecimals(value, MantissaDecimals(value)) + SuffixFor(divisions);
+  // The texts last written, by the value's bits: the same few amounts (the coins of each item's
+  // tick) are written many times a second.
+  struct Written {
+    uint64_t bits = 0;
+    bool set = false;
+    std::string text;
+  };
+  thread_local std::array<Written, 64> written;
+  const auto bits = std::bit_cast<uint64_t>(value);
+  Written& slot = written[(bits * 0x9E3779B97F4A7C15ull) >> 58];
+  if (!slot.set || slot.bits != bits) slot = {bits, true, WriteShortened(value)};
+  return slot.text;
 }
 
 std::string Extensions::ToStringFormatted(engine::TimeSpan ts) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <string>
 
 #include "platform/engine/Log.h"
 #include "support/TestEngine.h"
@@ -58,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ShortenCase{std::numeric_limits<double>::infinity(), "Infinity"},
                     ShortenCase{-std::numeric_limits<double>::infinity(), "-Infinity"},
                     ShortenCase{std::numeric_limits<double>::quiet_NaN(), "NaN"}));
+
+// Texts are kept by value between calls: many values sharing the few kept places each keep their
+// own text, asked again in any order.
+TEST(ExtensionsTest, KeptTextsStayTheirValues) {
+  for (int i = 1; i < 1000; ++i) ASSERT_EQ(Extensions::Shorten(i), std::to_string(i));
+  for (int i = 999; i > 0; --i) ASSERT_EQ(Extensions::Shorten(i), std::to_string(i));
+}
 
 TEST(ExtensionsTest, EveryPowerOfAThousandHasItsSuffix) {
   const char* suffixes[] = {"K",  "M",  "G",  "T",  "P",  "E",  "Z",  "Y",   "KY",
