@@ -1,5 +1,7 @@
 #include "core/ModifierTopItemDoublingCps.h"
 
+#include <algorithm>
+
 #include "core/GameFieldController.h"
 #include "core/Item.h"
 #include "core/MovingParticleEffect.h"
@@ -53,9 +55,27 @@ const Item* ModifierTopItemDoublingCps::TopItem() const {
   return top;
 }
 
-void ModifierTopItemDoublingCps::SetOnAllPlaces(float mod) {
+bool ModifierTopItemDoublingCps::IsCurrent(const Place* place) const {
+  return std::any_of(_placesCurrent.begin(), _placesCurrent.end(),
+                     [place](const engine::Ref<Place>& current) { return current.get() == place; });
+}
+
+bool ModifierTopItemDoublingCps::IsOnField(const Place* place) const {
+  return std::any_of(gfc->Places.begin(), gfc->Places.end(),
+                     [place](const engine::Ref<Place>& onField) { return onField.get() == place; });
+}
+
+// Each place gets its final multiplier in one step: a boosted place that stays boosted is not
+// switched off and on again.
+void ModifierTopItemDoublingCps::SetOnAllPlaces() {
   for (const auto& place : gfc->Places)
-    if (place) place->modifiers().SetModifier(MODIFIER_IDENTIFIER, mod);
+    if (place)
+      place->modifiers().SetModifier(MODIFIER_IDENTIFIER, IsCurrent(place.get())
+                                                              ? effectMultiplier
+                                                              : Modifiers::VALUE_DEFAULT);
+  for (const auto& place : _placesCurrent)
+    if (place && !IsOnField(place.get()))
+      place->modifiers().SetModifier(MODIFIER_IDENTIFIER, effectMultiplier);
 }
 
 void ModifierTopItemDoublingCps::SetField() {
@@ -67,15 +87,13 @@ void ModifierTopItemDoublingCps::SetField() {
   const engine::Vec2 spacing = gfc->Aligner ? gfc->Aligner->Spacing() : engine::Vec2{};
   const auto hits = engine::Physics2D::OverlapBoxAll(_placeMax->transform().position().xy(),
                                                      spacing * kNeighbourhoodSpacings);
-  SetOnAllPlaces(Modifiers::VALUE_DEFAULT);
   _placesCurrent.clear();
   for (engine::BoxCollider2D* hit : hits) {
     engine::GameObject* object = hit->gameObject();
     Place* place = TagsExt::IsPlace(object) ? object->GetComponent<Place>() : nullptr;
-    if (!place) continue;
-    _placesCurrent.emplace_back(place);
-    place->modifiers().SetModifier(MODIFIER_IDENTIFIER, effectMultiplier);
+    if (place) _placesCurrent.emplace_back(place);
   }
+  SetOnAllPlaces();
 }
 
 void ModifierTopItemDoublingCps::Update() {

@@ -51,7 +51,10 @@ class ModifierTopItemDoublingCps : public engine::Component,
 
  private:
   const Item* TopItem() const;
-  void SetOnAllPlaces(float mod);
+  // Boosts the current places and sets every other place of the field back to no boost.
+  void SetOnAllPlaces();
+  bool IsCurrent(const Place* place) const;
+  bool IsOnField(const Place* place) const;
   void OnItemDrag(bool isDrag);
 
   engine::Ref<GameFieldController> gfc;

@@ -73,6 +73,21 @@ TEST_F(DoublingTest, MovesWithTheTopItem) {
   EXPECT_EQ(doubling->placeMax(), PlaceAt(2));
 }
 
+// A place that stays boosted through a recomputation is never seen unboosted on the way.
+TEST_F(DoublingTest, APlaceThatStaysBoostedIsNotSwitchedOffOnTheWay) {
+  StartWorld();
+  Item* top = PutItem(0, 4);
+  Frame();
+  std::vector<float> seen;
+  Modifiers& stays = PlaceAt(1)->modifiers();
+  stays.onChanged.Subscribe(
+      [&] { seen.push_back(stays.GetModifier(ModifierTopItemDoublingCps::MODIFIER_IDENTIFIER)); });
+  PlaceAt(2)->DropItem(top);
+  ASSERT_EQ(DoubledPlaces(), (std::vector<int>{1, 2, 4, 5}));
+  EXPECT_FALSE(seen.empty());
+  EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](float mod) { return mod > 1; }));
+}
+
 TEST_F(DoublingTest, OfTwoTopItemsTheFirstOnTheFieldWins) {
   StartWorld();
   PutItem(2, 6);
