@@ -6,7 +6,7 @@ namespace {
 
 // The cached value of a key, reading it once on the first call.
 template <typename T, typename Read>
-T CachedRead(std::map<std::string, T, std::less<>>& cache, std::string_view key, Read read) {
+T& CachedRead(std::map<std::string, T, std::less<>>& cache, std::string_view key, Read read) {
   auto found = cache.find(key);
   if (found == cache.end()) found = cache.emplace(std::string(key), read()).first;
   return found->second;
@@ -29,6 +29,10 @@ void PlayerPrefsManagerCached::SetBool(std::string_view key, bool value) {
 }
 
 bool PlayerPrefsManagerCached::GetBool(std::string_view key, bool defaultValue) {
+  return BoolCell(key, defaultValue);
+}
+
+const bool& PlayerPrefsManagerCached::BoolCell(std::string_view key, bool defaultValue) {
   return CachedRead(_cacheBools, key,
                     [&] { return PlayerPrefsManager::GetBool(key, defaultValue); });
 }

@@ -16,6 +16,9 @@ class PlayerPrefsManagerCached {
   static int GetInt(std::string_view key, int defaultValue = 0);
   static void SetBool(std::string_view key, bool value);
   static bool GetBool(std::string_view key, bool defaultValue = false);
+  // The cache's own cell of the key, read as GetBool reads it on the first ask: it stays put for
+  // the process and follows every SetBool of the key, so a caller asking every frame keeps it.
+  static const bool& BoolCell(std::string_view key, bool defaultValue = false);
   static bool HasKey(std::string_view key);
   static void Save();
 

@@ -31,6 +31,17 @@ TEST_F(PlayerPrefsManagerCachedTest, WritesThroughToThePrefixedKey) {
   EXPECT_TRUE(PlayerPrefsManagerCached::GetBool("cached_done", false));
 }
 
+TEST_F(PlayerPrefsManagerCachedTest, ABoolsCellFollowsEveryWriteOfItsKey) {
+  const bool& cell = PlayerPrefsManagerCached::BoolCell("cached_cell", true);
+  EXPECT_TRUE(cell);
+  PlayerPrefsManagerCached::SetBool("cached_cell", false);
+  EXPECT_FALSE(cell);
+  PlayerPrefsManagerCached::SetBool("cached_other_cell", true);
+  PlayerPrefsManagerCached::SetBool("cached_cell", true);
+  EXPECT_TRUE(cell);
+  EXPECT_EQ(&PlayerPrefsManagerCached::BoolCell("cached_cell"), &cell);
+}
+
 TEST_F(PlayerPrefsManagerCachedTest, ReadsAStoredValueOnce) {
   store->SetInt("__cached_points", 12);
   EXPECT_EQ(PlayerPrefsManagerCached::GetInt("cached_points", 0), 12);

@@ -42,6 +42,7 @@ void Booster::Initialize(const std::string& worldName) {
   _key = "booster_" + worldName + "_" + BoosterTypeName(_type);
   _keyTime = BoosterStore::TimeKey(_key);
   _keyCooldown = _key + "_isCooldown";
+  _cooldownCell = nullptr;
   timer = -timerOffset;
   timerOffset += kTimerOffsetStep;
   BoosterStore::CheckBuyCounter(_key, _maxBuyCount);
@@ -96,7 +97,9 @@ void Booster::SetBuyCounter(int value) {
 }
 
 bool Booster::isCooldown() const {
-  return PlayerPrefsManagerCached::GetBool(_keyCooldown, TimeCooldown() > 0);
+  if (!_cooldownCell)
+    _cooldownCell = &PlayerPrefsManagerCached::BoolCell(_keyCooldown, TimeCooldown() > 0);
+  return *_cooldownCell;
 }
 
 void Booster::SetIsCooldown(bool value) {

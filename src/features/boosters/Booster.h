@@ -113,6 +113,8 @@ class Booster : public BoosterSettings {
   std::string _key;
   std::string _keyTime;
   std::string _keyCooldown;
+  // The preference cache's cell of _keyCooldown, asked many times a frame.
+  mutable const bool* _cooldownCell = nullptr;
   float timer = 0;
   Observed _observed;
   mutable float _TimeActive = -1;
