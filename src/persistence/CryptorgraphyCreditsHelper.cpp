@@ -1,5 +1,7 @@
 #include "persistence/CryptorgraphyCreditsHelper.h"
 
+#include <mutex>
+
 #include "BuildSettings.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Sha256.h"
@@ -27,11 +29,19 @@ std::optional<std::string> CryptorgraphyCreditsHelper::DecryptString(std::string
 }
 
 const engine::Aes256Cbc& CryptorgraphyCreditsHelper::GetEncryptor(std::string_view password) {
-  const auto found = _encryptors.find(password);
-  return found != _encryptors.end() ? found->second : AddEncryptor(password);
+  // Entries are never removed, so what is handed out stays valid after the lock is released.
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  const auto found = GetEncryptors().find(password);
+  return found != GetEncryptors().end() ? found->second : AddEncryptor(password);
 }
 
 const engine::Aes256Cbc& CryptorgraphyCreditsHelper::AddEncryptor(std::string_view password) {
   const engine::Aes256Cbc::Key key = engine::Sha256::Of(engine::ToBytes(password));
-  return _encryptors.emplace(std::string(password), engine::Aes256Cbc(key)).first->second;
+  return GetEncryptors().try_emplace(std::string(password), key).first->second;
+}
+
+CryptorgraphyCreditsHelper::Encryptors& CryptorgraphyCreditsHelper::GetEncryptors() {
+  static Encryptors* const encryptors = new Encryptors;
+  return *encryptors;
 }

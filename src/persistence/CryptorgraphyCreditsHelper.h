@@ -28,9 +28,13 @@ class CryptorgraphyCreditsHelper {
                                                   std::string_view password);
 
  private:
-  // The cipher of a passphrase, made on first use.
+  // The cipher of a passphrase, made on first use; callable from any thread.
   static const engine::Aes256Cbc& GetEncryptor(std::string_view password);
   static const engine::Aes256Cbc& AddEncryptor(std::string_view password);
 
-  static inline std::map<std::string, engine::Aes256Cbc, std::less<>> _encryptors;
+  using Encryptors = std::map<std::string, engine::Aes256Cbc, std::less<>>;
+  // Made on first use and never destroyed: its ciphers hold OpenSSL contexts, which must not be
+  // freed after OpenSSL's own clean-up at exit, and that runs before static objects made earlier
+  // are destroyed.
+  static Encryptors& GetEncryptors();
 };

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -69,6 +72,59 @@ TEST(Aes256Cbc, RejectsLengthsThatAreNotWholeBlocks) {
   Bytes longer = cipher;
   longer.push_back(0);
   EXPECT_FALSE(aes.Decrypt(longer).has_value());
+}
+
+// Each call starts afresh on the object's contexts: a failed decryption leaves nothing behind
+// for the next call, whichever direction it goes.
+TEST(Aes256Cbc, CallsAfterAFailureGiveTheSameBytes) {
+  const Aes256Cbc aes(TestKey());
+  const Bytes plain = ToBytes("seventeen bytes!!");
+  const Bytes cipher = aes.Encrypt(plain);
+  Bytes badPadding = cipher;
+  badPadding[cipher.size() - 17] ^= 0x01;
+  // The first block alone decrypts to plain text ending in '!', which is no padding.
+  const Bytes firstBlock(cipher.begin(), cipher.begin() + 16);
+  const Bytes notWholeBlocks(cipher.begin(), cipher.end() - 1);
+  for (const Bytes& bad : {badPadding, firstBlock, notWholeBlocks}) {
+    EXPECT_EQ(aes.Decrypt(cipher), plain);
+    EXPECT_FALSE(aes.Decrypt(bad).has_value());
+    EXPECT_EQ(aes.Decrypt(cipher), plain);
+    EXPECT_FALSE(aes.Decrypt(bad).has_value());
+    EXPECT_EQ(aes.Encrypt(plain), cipher);
+  }
+}
+
+TEST(Aes256Cbc, CopiesAndMovesKeepTheKeyAndIv) {
+  Aes256Cbc::Iv iv{};
+  iv[3] = 9;
+  Aes256Cbc original(TestKey(), iv);
+  const Bytes plain = ToBytes("copied cipher");
+  const Bytes cipher = original.Encrypt(plain);
+  const Aes256Cbc copy = original;
+  Aes256Cbc assigned(Aes256Cbc::Key{});
+  assigned = copy;
+  const Aes256Cbc moved = std::move(original);
+  const Aes256Cbc* const all[] = {&original, &copy, &assigned, &moved};
+  for (const Aes256Cbc* aes : all) {
+    EXPECT_EQ(aes->Encrypt(plain), cipher);
+    EXPECT_EQ(aes->Decrypt(cipher), plain);
+  }
+}
+
+TEST(Aes256Cbc, OneObjectServesSeveralThreads) {
+  const Aes256Cbc aes(TestKey());
+  const Bytes plain = ToBytes("shared between threads");
+  const Bytes cipher = aes.Encrypt(plain);
+  std::vector<int> wrong(4, 0);
+  std::vector<std::thread> threads;
+  for (int& count : wrong) {
+    threads.emplace_back([&aes, &plain, &cipher, &count] {
+      for (int i = 0; i < 500; ++i)
+        count += aes.Encrypt(plain) != cipher || aes.Decrypt(cipher) != plain;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 }  // namespace
