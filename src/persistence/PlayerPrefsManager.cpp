@@ -35,7 +35,9 @@ std::string PlayerPrefsManager::DateTimeKey(std::string_view key) {
 }
 
 std::string PlayerPrefsManager::StoredKey(std::string_view key) {
-  return std::string(_prefix) + "_" + std::string(key);
+  std::string stored;
+  stored.reserve(_prefix.size() + 1 + key.size());
+  return stored.append(_prefix).append("_").append(key);
 }
 
 engine::PrefsStore* PlayerPrefsManager::Store() {

@@ -1,7 +1,9 @@
 #include "platform/store/PrefsStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "platform/engine/Engine.h"
@@ -89,7 +91,7 @@ PrefsStore::PrefsStore(std::unique_ptr<PrefsLock> lock, std::unique_ptr<PrefsDat
       _database(std::move(database)),
       _path(std::move(path)),
       _options(options),
-      _values(std::move(values)) {
+      _values(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end())) {
   if (_database && _options.backgroundFlush) _flusher = std::thread([this] { FlushLoop(); });
 }
 
@@ -290,6 +292,8 @@ std::vector<PrefsEntry> PrefsStore::Entries() const {
   for (const auto& [key, value] : _values) {
     entries.push_back({key, PrefsKindName(value), PrefsValueText(value)});
   }
+  std::sort(entries.begin(), entries.end(),
+            [](const PrefsEntry& a, const PrefsEntry& b) { return a.key < b.key; });
   return entries;
 }
 

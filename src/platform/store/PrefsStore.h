@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/store/PrefsChange.h"
@@ -111,7 +112,13 @@ class PrefsStore {
 
   mutable std::mutex _mutex;  // guards everything below up to _flusher
   std::condition_variable _wake;
-  PrefsDatabase::Values _values;
+  // Keys hashed as text, so that a string_view finds its key without a copy: the game reads some
+  // keys many times a frame.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  std::unordered_map<std::string, PrefsValue, KeyHash, std::equal_to<>> _values;
   std::set<std::string, std::less<>> _pending;
   TimePoint _pendingSince{};
   bool _stopping = false;
