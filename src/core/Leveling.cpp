@@ -17,6 +17,10 @@ int Leveling::GetExpForLeveling(int level) const {
 }
 
 int Leveling::CountLevelForExp(int expCurrent, int& expRemaining) const {
+  if (_lastCount && _lastCount->exp == expCurrent) {
+    expRemaining = _lastCount->remaining;
+    return _lastCount->level;
+  }
   int level = 0;
   expRemaining = expCurrent;
   // A need of 0 or less would never stop the walk; the curve is taken to end there.
@@ -25,6 +29,7 @@ int Leveling::CountLevelForExp(int expCurrent, int& expRemaining) const {
     expRemaining -= need;
     ++level;
   }
+  _lastCount = Count{expCurrent, level, expRemaining};
   return level;
 }
 

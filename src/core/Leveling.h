@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,5 +28,14 @@ class Leveling : public LevelingSettings {
   int CountExpOnLevel(int exp) const;
 
  private:
+  // A total's level and what is left over within it.
+  struct Count {
+    int exp = 0;
+    int level = 0;
+    int remaining = 0;
+  };
+
   mutable std::unordered_map<int, int> _cache;
+  // The last total counted: the interface asks for the same one several times a frame.
+  mutable std::optional<Count> _lastCount;
 };
