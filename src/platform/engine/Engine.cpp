@@ -199,7 +199,10 @@ void Engine::OnDeactivated(GameObject& object) {
 }
 
 void Engine::OnComponentAdded(Component& component) {
-  if (component._gameObject->activeInHierarchy()) ActivateComponent(component);
+  if (component._gameObject->activeInHierarchy())
+    ActivateComponent(component);
+  else if (component.shapesInterface())
+    ++_interfaceChanges;
 }
 
 void Engine::OnComponentEnabled(Component& component, bool enabled) {

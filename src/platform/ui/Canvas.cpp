@@ -45,8 +45,18 @@ Rect Canvas::pixelRect() {
           static_cast<float>(Input::screenHeight())};
 }
 
+const CanvasScaler* Canvas::scaler() const {
+  const Engine* engine = gameObject()->engine();
+  const uint64_t changes = engine ? engine->interfaceChanges() : 0;
+  if (_scalerFor != changes) {
+    _scaler = GetComponent<CanvasScaler>();
+    _scalerFor = changes;
+  }
+  return _scaler;
+}
+
 float Canvas::scaleFactor() const {
-  const auto* scaler = GetComponent<CanvasScaler>();
+  const CanvasScaler* scaler = this->scaler();
   if (!scaler) return 1;
   Rect screen = pixelRect();
   float scale = scaler->ScaleFactorFor({screen.width, screen.height});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/camera/Camera.h"
@@ -8,6 +10,8 @@
 #include "platform/engine/Object.h"
 
 namespace engine {
+
+class CanvasScaler;
 
 // A screen-space surface for UI elements: it covers the whole screen, and everything below it in
 // the tree is laid out, drawn and hit-tested as part of it. Canvases are drawn by sortingOrder
@@ -20,7 +24,6 @@ namespace engine {
 // lies below every overlay for the pointer too; without a camera it is drawn as an overlay.
 class Canvas : public Component {
  public:
-  bool shapesInterface() const override { return true; }
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
   int sortingOrder = 0;
@@ -41,8 +44,17 @@ class Canvas : public Component {
   // enabled and disabled so that finding them does not walk the scene.
   static std::vector<Canvas*> Enabled();
 
+  bool shapesInterface() const override { return true; }
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // The scaler on the canvas's object, looked up again once the interface's structure changed:
+  // every rectangle laid out on the canvas asks for the scale.
+  const CanvasScaler* scaler() const;
+
+  mutable const CanvasScaler* _scaler = nullptr;
+  mutable std::optional<uint64_t> _scalerFor;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 // - MatchWidthOrHeight blends the two ratios logarithmically: 0 follows the width, 1 the height.
 class CanvasScaler : public Component {
  public:
+  bool shapesInterface() const override { return true; }
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
