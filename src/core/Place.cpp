@@ -33,43 +33,46 @@ void Place::OnDestroy() {
   _isSubscribed = false;
 }
 
-engine::GameObject* Place::ChildTagged(std::string_view tag) const {
-  for (const auto& child : gameObject()->children())
-    if (child->tag == tag && !child->isDestroyed()) return child.get();
-  return nullptr;
+const Place::Occupants& Place::occupants() const {
+  const engine::GameObject* self = gameObject();
+  if (_occupants && _occupants->childrenVersion == self->childrenVersion()) return *_occupants;
+  Occupants found{.childrenVersion = self->childrenVersion()};
+  for (const auto& child : self->children()) {
+    if (child->isDestroyed()) continue;
+    const bool item = child->tag == Tags::Item, box = child->tag == Tags::Box;
+    if (item && !found.item) found.item = child.get();
+    if (box && !found.box) found.box = child.get();
+    if ((item || box) && !found.first) found.first = child.get();
+  }
+  _occupants = found;
+  return *_occupants;
 }
 
 bool Place::HasItem() const {
-  return ChildTagged(Tags::Item) != nullptr;
+  return occupants().item != nullptr;
 }
 
 bool Place::HasBox() const {
-  return ChildTagged(Tags::Box) != nullptr;
+  return occupants().box != nullptr;
 }
 
 bool Place::IsEmpty() const {
-  for (const auto& child : gameObject()->children())
-    if ((child->tag == Tags::Item || child->tag == Tags::Box) && !child->isDestroyed())
-      return false;
-  return true;
+  return occupants().first == nullptr;
 }
 
 Item* Place::GetItem() const {
-  engine::GameObject* child = ChildTagged(Tags::Item);
+  engine::GameObject* child = occupants().item;
   return child ? child->GetComponent<Item>() : nullptr;
 }
 
 BoxView* Place::GetBox() const {
-  engine::GameObject* child = ChildTagged(Tags::Box);
+  engine::GameObject* child = occupants().box;
   return child ? child->GetComponent<BoxView>() : nullptr;
 }
 
 Placeable* Place::GetPlaceable() const {
-  for (const auto& child : gameObject()->children()) {
-    if (child->isDestroyed() || (child->tag != Tags::Item && child->tag != Tags::Box)) continue;
-    return child->GetComponent<Placeable>();
-  }
-  return nullptr;
+  engine::GameObject* child = occupants().first;
+  return child ? child->GetComponent<Placeable>() : nullptr;
 }
 
 void Place::DropItem(Placeable* droppedPlaceable) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +17,8 @@ class Placeable;
 // A cell of the field. It holds at most one placeable, a child object tagged "Item" or "Box",
 // and takes the drops of dragged items: a move, a swap or a merge. A child named "Highlight"
 // is shown while a dragged item could merge with this place's item. Its modifiers multiply the
-// income of the item standing on it.
+// income of the item standing on it. What stands here is looked up again only once the place's
+// children change, so a child counts with the tag it had when it joined.
 class Place : public WorldDependentItem {
  public:
   static constexpr const char* kHighlightName = "Highlight";
@@ -56,9 +59,19 @@ class Place : public WorldDependentItem {
   void OnDestroy() override;
 
  private:
-  // The first live child with the tag, or null.
-  engine::GameObject* ChildTagged(std::string_view tag) const;
+  // The first live children tagged "Item", "Box", and either, as of a version of the place's
+  // children: the field asks what stands where many times a frame.
+  struct Occupants {
+    uint64_t childrenVersion = 0;
+    engine::GameObject* item = nullptr;
+    engine::GameObject* box = nullptr;
+    engine::GameObject* first = nullptr;
+  };
+
+  const Occupants& occupants() const;
   void OnItemDrag(Item* item, bool isDrag);
+
+  mutable std::optional<Occupants> _occupants;
 
   engine::Ref<engine::GameObject> _highlight;
   Modifiers _mod;

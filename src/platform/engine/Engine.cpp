@@ -104,6 +104,7 @@ GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) 
 void Engine::Destroy(GameObject* object) {
   if (!object || object->_destroyed) return;
   object->_destroyed = true;
+  if (object->_parent) ++object->_parent->_childrenVersion;
   _destroyObjects.emplace_back(object);
 }
 
@@ -246,6 +247,7 @@ void Engine::RunDestroys() {
 
 void Engine::NotifyDestroy(GameObject& object) {
   object._destroyed = true;
+  if (object._parent) ++object._parent->_childrenVersion;
   for (size_t i = 0; i < object._components.size(); ++i) {
     Component& c = *object._components[i];
     DeactivateComponent(c);

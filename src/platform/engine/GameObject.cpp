@@ -46,6 +46,7 @@ int GameObject::siblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
   if (!_parent) return;
   if (_engine) _engine->WillReorder();
+  ++_parent->_childrenVersion;
   auto& list = _parent->_children;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == this; });
   auto self = std::move(*it);
@@ -86,6 +87,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
+  ++_childrenVersion;
   child->_parent = this;
   child->_transform.ParentChanged();
   child->RefreshActive();
@@ -99,6 +101,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject* child) {
   auto it =
       std::find_if(_children.begin(), _children.end(), [&](auto& c) { return c.get() == child; });
   if (it == _children.end()) return nullptr;
+  ++_childrenVersion;
   auto owned = std::move(*it);
   _children.erase(it);
   owned->_parent = nullptr;

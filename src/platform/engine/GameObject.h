@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -44,6 +45,10 @@ class GameObject : public Object {
   // A template is kept out of the scene: never updated, only copied.
   bool isTemplate() const;
   bool isDestroyed() const { return _destroyed; }
+  // Counts the changes to the list of children: a child joined, left, moved among its siblings or
+  // was marked for destruction. What is worked out from the children (and the tags they came
+  // with) stays true while the count stays.
+  uint64_t childrenVersion() const { return _childrenVersion; }
 
   // Moves this object under a new parent (null: a scene root), keeping its world position when
   // asked. Not allowed for templates' parts or across the template/scene line.
@@ -93,6 +98,7 @@ class GameObject : public Object {
   bool _activeSelf = true;
   bool _activeInHierarchy = true;  // kept up to date by RefreshActive
   bool _destroyed = false;
+  uint64_t _childrenVersion = 0;
   bool _template = false;
   bool _surviveSceneChange = false;
 };

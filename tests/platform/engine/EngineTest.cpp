@@ -84,6 +84,35 @@ TEST_F(EngineLifecycleTest, InstantiateCopiesTemplateWithoutTouchingIt) {
   EXPECT_EQ(engine.FindObjectsOfTypeAll<Recorder>().size(), 2u);
 }
 
+// Every change to an object's list of children moves its version on; its grandchildren and its
+// own moves do not.
+TEST_F(EngineLifecycleTest, ChildrenVersionFollowsTheChildrenList) {
+  GameObject* place = engine.CreateGameObject("place");
+  GameObject* elsewhere = engine.CreateGameObject("elsewhere");
+  uint64_t seen = place->childrenVersion();
+  auto moved = [&] {
+    const bool changed = place->childrenVersion() != seen;
+    seen = place->childrenVersion();
+    return changed;
+  };
+  GameObject* first = engine.CreateGameObject("first", place);
+  EXPECT_TRUE(moved()) << "joined";
+  GameObject* second = engine.CreateGameObject("second", place);
+  EXPECT_TRUE(moved()) << "second joined";
+  engine.CreateGameObject("grandchild", second);
+  second->transform().SetLocalPosition({1, 2, 0});
+  place->SetParent(elsewhere);
+  EXPECT_FALSE(moved()) << "a grandchild, a move, the place's own parent";
+  second->SetSiblingIndex(0);
+  EXPECT_TRUE(moved()) << "reordered";
+  engine.Destroy(first);
+  EXPECT_TRUE(moved()) << "marked for destruction";
+  Frame();
+  EXPECT_TRUE(moved()) << "removed";
+  second->SetParent(elsewhere);
+  EXPECT_TRUE(moved()) << "left";
+}
+
 TEST_F(EngineLifecycleTest, WorldPositionFollowsParents) {
   GameObject* parent = engine.CreateGameObject("p");
   parent->transform().SetLocalPosition({10, 0, 0});
