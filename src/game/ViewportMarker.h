@@ -11,8 +11,7 @@
 // left), whatever the main camera's position and size: the markers of the area the field is
 // framed in move with the camera. A marker can also stay above the top edge of panels (the HUD's
 // bottom bar, lifted over the banner) or below their bottom edge (the top bar, moved down by the
-// safe area); a panel that is not shown (the HUD of a hidden world) does not count. A panel is
-// measured once a frame: a panel moved mid-frame moves the markers from the next frame.
+// safe area); a panel that is not shown (the HUD of a hidden world) does not count.
 class ViewportMarker : public engine::Component {
  public:
   engine::Vec2 viewport{0.5f, 0.5f};
@@ -27,5 +26,4 @@ class ViewportMarker : public engine::Component {
   // The viewport height the marker stands at, after keeping clear of the panels.
   float ClearHeight() const;
   static bool IsShown(const engine::RectTransform* panel);
-  static engine::Rect FrameRect(const engine::RectTransform& panel);
 };
