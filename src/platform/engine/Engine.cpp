@@ -136,12 +136,15 @@ GameObject* Engine::FindRoot(std::string_view name) const {
 std::unique_ptr<GameObject> Engine::ReleaseRoot(GameObject* object) {
   auto it = std::find_if(_roots.begin(), _roots.end(), [&](auto& r) { return r.get() == object; });
   if (it == _roots.end()) return nullptr;
+  ++_rootsVersion;
   auto owned = std::move(*it);
   _roots.erase(it);
   return owned;
 }
 
 void Engine::AdoptRoot(std::unique_ptr<GameObject> object) {
+  ++_rootsVersion;
+  object->_siblingSlot = {};
   object->_parent = nullptr;
   object->_transform.ParentChanged();
   object->RefreshActive();

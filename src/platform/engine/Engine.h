@@ -116,6 +116,7 @@ class Engine {
   FrameTime _time;
   RoutineScheduler _routines;
   std::vector<std::unique_ptr<GameObject>> _roots;
+  uint64_t _rootsVersion = 0;  // counts the changes to _roots, as childrenVersion() does
   std::vector<std::unique_ptr<GameObject>> _templates;
   std::vector<Ref<Component>> _pendingStarts;
   std::vector<Ref<GameObject>> _destroyObjects;

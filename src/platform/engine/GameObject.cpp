@@ -37,10 +37,16 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 int GameObject::siblingIndex() const {
-  const auto& list = _parent ? _parent->_children : _engine ? _engine->roots() : _children;
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return static_cast<int>(i);
-  return 0;
+  if (_parent) return IndexIn(_parent->_children, _parent->_childrenVersion);
+  return _engine ? IndexIn(_engine->_roots, _engine->_rootsVersion) : 0;
+}
+
+int GameObject::IndexIn(const std::vector<std::unique_ptr<GameObject>>& list,
+                        uint64_t version) const {
+  if (_siblingSlot.listVersion != version)
+    for (size_t i = 0; i < list.size(); ++i)
+      list[i]->_siblingSlot = {.listVersion = version, .index = static_cast<int>(i)};
+  return _siblingSlot.listVersion == version ? _siblingSlot.index : 0;  // 0: not in the list
 }
 
 void GameObject::SetSiblingIndex(int index) {
@@ -88,6 +94,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
   ++_childrenVersion;
+  child->_siblingSlot = {};
   child->_parent = this;
   child->_transform.ParentChanged();
   child->RefreshActive();

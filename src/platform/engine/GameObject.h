@@ -89,6 +89,15 @@ class GameObject : public Object {
   void RefreshActive();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+  // This object's index in `list` (its siblings or the scene's roots), which is at `version`:
+  // the first look-up at a version notes the index of every entry.
+  int IndexIn(const std::vector<std::unique_ptr<GameObject>>& list, uint64_t version) const;
+
+  // The index last noted, with the version of the list it was noted at.
+  struct SiblingSlot {
+    uint64_t listVersion = UINT64_MAX;
+    int index = 0;
+  };
 
   Transform _transform;
   GameObject* _parent = nullptr;
@@ -99,6 +108,7 @@ class GameObject : public Object {
   bool _activeInHierarchy = true;  // kept up to date by RefreshActive
   bool _destroyed = false;
   uint64_t _childrenVersion = 0;
+  mutable SiblingSlot _siblingSlot;  // reset when the object joins a list
   bool _template = false;
   bool _surviveSceneChange = false;
 };

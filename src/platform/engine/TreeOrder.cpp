@@ -9,21 +9,20 @@ int Depth(const GameObject* object) {
   return depth;
 }
 
-template <class List, class T>
-bool ComesFirst(const List& list, const T* x, const T* y) {
-  for (const auto& entry : list) {
-    if (entry.get() == x) return true;
-    if (entry.get() == y) return false;
+bool ComesFirst(const GameObject& object, const Component* a, const Component* b) {
+  for (const auto& c : object.components()) {
+    if (c.get() == a) return true;
+    if (c.get() == b) return false;
   }
   return false;
 }
 
 }  // namespace
 
-bool TreeOrderLess(const Component& a, const Component& b, const SceneRoots& roots) {
+bool TreeOrderLess(const Component& a, const Component& b) {
   const GameObject* x = a.gameObject();
   const GameObject* y = b.gameObject();
-  if (x == y) return ComesFirst(x->components(), &a, &b);
+  if (x == y) return ComesFirst(*x, &a, &b);
   int dx = Depth(x), dy = Depth(y);
   for (; dx > dy; --dx) x = x->parent();
   for (; dy > dx; --dy) y = y->parent();
@@ -32,8 +31,7 @@ bool TreeOrderLess(const Component& a, const Component& b, const SceneRoots& roo
     x = x->parent();
     y = y->parent();
   }
-  const GameObject* parent = x->parent();
-  return parent ? ComesFirst(parent->children(), x, y) : ComesFirst(roots, x, y);
+  return x->siblingIndex() < y->siblingIndex();
 }
 
 }  // namespace engine

@@ -10,8 +10,9 @@ namespace engine {
 using SceneRoots = std::vector<std::unique_ptr<GameObject>>;
 
 // Tree order: the roots in the order of the scene; within an object, its components in their
-// order, then the branches of its children in theirs.
-bool TreeOrderLess(const Component& a, const Component& b, const SceneRoots& roots);
+// order, then the branches of its children in theirs. Siblings compare by their noted indices,
+// so a comparison climbs the tree but scans no list of children.
+bool TreeOrderLess(const Component& a, const Component& b);
 
 // Calls fn(Component&) for every component of the scene in tree order.
 template <class Fn>

@@ -34,7 +34,7 @@ void UpdateLists::WillReorder() {
 
 bool UpdateLists::Before(const Component* a, const Component* b) const {
   if (a->_updatePriority != b->_updatePriority) return a->_updatePriority < b->_updatePriority;
-  return _frozen ? a->_treeKey < b->_treeKey : TreeOrderLess(*a, *b, _roots);
+  return _frozen ? a->_treeKey < b->_treeKey : TreeOrderLess(*a, *b);
 }
 
 void UpdateLists::Join(Component& c) {
