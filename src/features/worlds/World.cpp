@@ -40,20 +40,28 @@ void World::EnableWorld(World* w) {
   AdsShow::Current().CheckOnWorld();
   const std::string shown = w->world();
   _worldCurrent = shown;
+  ++_worldsChanges;
   onWorldEnabled.Raise(w);
   GameEvents::onWorldShown.Raise(shown);
 }
 
 World* World::CurrentWorld() {
-  // Asked many times a frame: the live worlds are walked in place, not gathered.
+  // Asked many times a frame: the answer is kept until the worlds or the one shown change.
+  if (_shown && _shownFor == _worldsChanges) return _shown.get();
   World* first = nullptr;
+  World* found = nullptr;
   for (const auto& ref : _worlds) {
     World* w = ref.get();
     if (!w) continue;
-    if (w->world() == _worldCurrent) return w;
+    if (w->world() == _worldCurrent) {
+      found = w;
+      break;
+    }
     if (!first) first = w;
   }
-  return first;
+  _shown = found ? found : first;
+  _shownFor = _worldsChanges;
+  return _shown.get();
 }
 
 void World::OnWorldEnabled(World* toEnable) {
@@ -82,6 +90,7 @@ void World::Awake() {
   });
   std::erase_if(_worlds, [](const engine::Ref<World>& w) { return !w; });
   _worlds.push_back(self);
+  ++_worldsChanges;
   _isListed = true;
   RegisterControllers();
   if (!isActiveByDefault) {
@@ -98,6 +107,7 @@ void World::OnDestroy() {
   if (!_isListed) return;
   _enabled.Reset();
   std::erase_if(_worlds, [this](const engine::Ref<World>& w) { return !w || w.get() == this; });
+  ++_worldsChanges;
   _isListed = false;
   if (_worlds.empty()) _worldCurrent.clear();  // no world left to be shown
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ class World : public WorldControllerBase<World>, public WorldSettings {
 
   static inline std::vector<engine::Ref<World>> _worlds;
   static inline std::string _worldCurrent;
+  // Counts the changes to the worlds listed and to the one shown; CurrentWorld's last answer
+  // holds while the count stays and that world lives.
+  static inline uint64_t _worldsChanges = 0;
+  static inline engine::Ref<World> _shown;
+  static inline uint64_t _shownFor = 0;
   engine::Subscription _enabled;
   bool _isListed = false;
 };
