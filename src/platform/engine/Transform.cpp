@@ -88,8 +88,12 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   Transform* p = parent();
   Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
   Vec2 d = Rotated({inParent.x - _localPosition.x, inParent.y - _localPosition.y}, _inverseTurn);
-  float sx = _localScale.x != 0 ? _localScale.x : 1, sy = _localScale.y != 0 ? _localScale.y : 1;
-  return {d.x / sx, d.y / sy, inParent.z - _localPosition.z};
+  // A division by 1 gives its dividend exactly, so the usual unit scale skips the division.
+  const auto unscaled = [](float value, float scale) {
+    return scale == 1 || scale == 0 ? value : value / scale;
+  };
+  return {unscaled(d.x, _localScale.x), unscaled(d.y, _localScale.y),
+          inParent.z - _localPosition.z};
 }
 
 Vec3 Transform::position() const {
