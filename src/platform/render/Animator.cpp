@@ -102,7 +102,15 @@ int Animator::FindClip(const std::string& name) const {
 }
 
 GameObject* Animator::FindVisual() const {
-  return visualPath.empty() ? gameObject() : gameObject()->Find(visualPath);
+  GameObject* owner = gameObject();
+  if (visualPath.empty()) return owner;
+  if (_found.visual && _found.owner == owner &&
+      _found.childrenVersion == owner->childrenVersion() && _found.path == visualPath)
+    return _found.visual.get();
+  GameObject* visual = owner->Find(visualPath);
+  const bool oneName = visualPath.find('/') == std::string::npos;
+  _found = {owner, owner->childrenVersion(), visualPath, oneName ? visual : nullptr};
+  return visual;
 }
 
 void Animator::StartClip(int index) {

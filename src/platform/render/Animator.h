@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -20,7 +21,8 @@ class Animator : public Component {
   static constexpr size_t kTriggerHistory = 32;
 
   // The object the clips move: a path of child names below this object, or this object if empty.
-  // It is looked up by path each time a clip moves it, so a copy animates its own visual.
+  // It is looked up below the animator's own object, so a copy animates its own visual; a child
+  // found by a one-name path is kept until this object's children change.
   std::string visualPath;
 
   // Adds a clip, replacing one of the same name.
@@ -65,6 +67,14 @@ class Animator : public Component {
   std::map<std::string, bool, std::less<>> _bools;
   std::map<std::string, float, std::less<>> _floats;
   std::map<std::string, int, std::less<>> _ints;
+  // The visual last found: for which object, at which version of its children, by which path.
+  struct FoundVisual {
+    const GameObject* owner = nullptr;
+    uint64_t childrenVersion = 0;
+    std::string path;
+    Ref<GameObject> visual;
+  };
+  mutable FoundVisual _found;
   int _playing = -1;
   float _time = 0;
   Vec3 _restPosition{};
