@@ -66,9 +66,9 @@ void AudioController::Start() {
 void AudioController::PlaySound(const engine::AudioClip& clip, float pitch, float volume) {
   if (!isSoundAllowed() || clip.name.empty()) return;
   const float now = engine::Time::time();
-  const float last = _playtimes.try_emplace(clip.name, -1000.f).first->second;
+  float& last = _playtimes.try_emplace(clip.name, -1000.f).first->second;
   if (now - last <= kReplayGuard) return;
-  _playtimes[clip.name] = now;
+  last = now;
   engine::AudioSource* source = GetFreeSource();
   source->clip = clip;
   source->pitch = pitch > 0 ? pitch : 1;
