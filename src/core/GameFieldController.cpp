@@ -67,6 +67,11 @@ int GameFieldController::FreeSpaceCount() const {
   return static_cast<int>(Places.size() - taken);
 }
 
+bool GameFieldController::HasFreeSpace() const {
+  return std::any_of(Places.begin(), Places.end(),
+                     [](const engine::Ref<Place>& p) { return !p || p->IsEmpty(); });
+}
+
 int GameFieldController::MaxItemGradeOnField() const {
   int best = 0;
   for (const auto& item : Items)
@@ -354,7 +359,7 @@ void GameFieldController::Update() {
   GameplayController* gameplay = gameplayController();
   if (!gameplay) return;
   const float timeForBox = gameplay->TimeForBoxCurrent();
-  if (timeForBox <= 0 || gameplay->TimerBox() / timeForBox < 1 || FreeSpaceCount() <= 0) return;
+  if (timeForBox <= 0 || gameplay->TimerBox() / timeForBox < 1 || !HasFreeSpace()) return;
   SpawnBoxRandom();
   gameplay->SetTimerBox(0);
 }

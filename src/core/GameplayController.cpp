@@ -139,7 +139,7 @@ void GameplayController::IncrementTimer() {
     }
   }
   const float t = TimeForBoxCurrent();
-  if (t <= _timerBox || FreeSpaceCount() <= 0) return;
+  if (t <= _timerBox || !HasFreeSpace()) return;
   _timerBox += engine::Time::deltaTime();
   if (_timerBox < t) return;
   _timerBox = t;
@@ -148,4 +148,8 @@ void GameplayController::IncrementTimer() {
 
 int GameplayController::FreeSpaceCount() const {
   return _gfc ? _gfc->FreeSpaceCount() : 0;
+}
+
+bool GameplayController::HasFreeSpace() const {
+  return _gfc && _gfc->HasFreeSpace();
 }

@@ -82,6 +82,7 @@ class GameplayController : public WorldControllerBase<GameplayController>,
   float TimeForBoxDividedBy(float divisor) const;
   void IncrementTimer();
   int FreeSpaceCount() const;
+  bool HasFreeSpace() const;
 
   float _timerBox = 0;
   mutable std::shared_ptr<SaveableDecimal> _coins;

@@ -159,7 +159,7 @@ void UIController::UpdateHand(const GameFieldController* field) {
   if (!_handObj) return;
   const bool shown = _handObj->activeSelf();
   if (!shown && _timerHand < 0 && TutorialController::Step() >= kHandTutorialStep && field &&
-      field->FreeSpaceCount() >= 1)
+      field->HasFreeSpace())
     _handObj->SetActive(true);
   else if (shown && _timerHand > 0)
     _handObj->SetActive(false);
@@ -169,7 +169,7 @@ void UIController::RefreshSlow() {
   timer = 0;
   RefreshBoosterButton();
   const GameFieldController* field = gameFieldController();
-  if (_objBoxFullText && field) _objBoxFullText->SetActive(field->FreeSpaceCount() == 0);
+  if (_objBoxFullText && field) _objBoxFullText->SetActive(!field->HasFreeSpace());
   GameplayController* g = gameplay();
   if (!g) return;
   if (_experienceSlider) _experienceSlider->SetValue(g->expProgress());

@@ -46,6 +46,17 @@ TEST_F(GameFieldControllerTest, ANewFieldHasTheDefaultPlacesNamedInOrder) {
   EXPECT_FLOAT_EQ(PlaceAt(3)->transform().position().y, -1);  // laid out: row 1 is below
 }
 
+// The early-stopping check agrees with the count at every filling.
+TEST_F(GameFieldControllerTest, HasFreeSpaceExactlyWhileAPlaceIsFree) {
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(field->HasFreeSpace(), field->FreeSpaceCount() > 0) << i << " filled";
+    PutItem(i, 1);
+  }
+  EXPECT_FALSE(field->HasFreeSpace());
+  engine.Destroy(PlaceAt(5)->GetItem()->gameObject());
+  EXPECT_TRUE(field->HasFreeSpace());
+}
+
 TEST_F(GameFieldControllerTest, EachLevelAddsAPlaceAndAsksForTheLevelUpPopupOncePerPlace) {
   gameplay->AddExp(40 + 46 + 74);  // level 0 to level 3 at once
   EXPECT_EQ(field->Places.size(), 9u);
