@@ -1,7 +1,7 @@
 #include "game/sim/FieldMoves.h"
 
 #include <algorithm>
-#include <map>
+#include <vector>
 
 #include "game/sim/GameLook.h"
 
@@ -15,16 +15,20 @@ std::optional<int> FirstCrate(const std::vector<int>& places) {
 
 std::optional<std::pair<int, int>> MergePair(const std::vector<int>& places, int topGrade,
                                              bool highest) {
-  std::map<int, int> firstOfGrade;
   std::optional<std::pair<int, int>> best;
+  if (topGrade <= 0) return best;
+  std::vector<int> firstOfGrade(static_cast<size_t>(topGrade), -1);  // place index, by grade
   int bestGrade = 0;
   for (int i = 0; i < static_cast<int>(places.size()); ++i) {
     const int grade = places[i];
     if (grade < 0 || grade >= topGrade) continue;
-    auto [it, first] = firstOfGrade.emplace(grade, i);
-    if (first) continue;
+    int& first = firstOfGrade[static_cast<size_t>(grade)];
+    if (first < 0) {
+      first = i;
+      continue;
+    }
     if (!best || (highest ? grade > bestGrade : grade < bestGrade)) {
-      best = std::pair{i, it->second};
+      best = std::pair{i, first};
       bestGrade = grade;
     }
   }
