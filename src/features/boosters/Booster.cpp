@@ -41,6 +41,7 @@ void Booster::Initialize(const std::string& worldName) {
   _worldName = worldName;
   _key = "booster_" + worldName + "_" + BoosterTypeName(_type);
   _keyTime = BoosterStore::TimeKey(_key);
+  _keyCount = BoosterStore::CountKey(_key);
   _keyCooldown = _key + "_isCooldown";
   _cooldownCell = nullptr;
   timer = -timerOffset;
@@ -88,12 +89,11 @@ void Booster::Activate() {
 }
 
 int Booster::BuyCounter() const {
-  return _key.empty() ? 0 : PlayerPrefsManager::GetInt(BoosterStore::CountKey(_key), 0);
+  return _key.empty() ? 0 : PlayerPrefsManager::GetInt(_keyCount, 0);
 }
 
 void Booster::SetBuyCounter(int value) {
-  PlayerPrefsManager::SetInt(BoosterStore::CountKey(_key),
-                             std::max(0, std::min(value, _maxBuyCount)));
+  PlayerPrefsManager::SetInt(_keyCount, std::max(0, std::min(value, _maxBuyCount)));
 }
 
 bool Booster::isCooldown() const {

@@ -112,6 +112,7 @@ class Booster : public BoosterSettings {
   std::string _worldName;
   std::string _key;
   std::string _keyTime;
+  std::string _keyCount;
   std::string _keyCooldown;
   // The preference cache's cell of _keyCooldown, asked many times a frame.
   mutable const bool* _cooldownCell = nullptr;
