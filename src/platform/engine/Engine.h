@@ -81,7 +81,7 @@ class Engine {
   // Counts the changes to the interface's structure: its components (those whose
   // shapesInterface() says so) switched on or off (with their objects, or on their own), added or
   // removed, and any object moved in the tree. What is worked out from the interface's structure
-  // alone stays true while the count stays; the field's sprites and effects come and go freely.
+  // alone stays true while the count stays; sprites and effects come and go freely.
   uint64_t interfaceChanges() const { return _interfaceChanges; }
 
   // Bookkeeping called by GameObject and Component.
