@@ -33,7 +33,7 @@ void Place::OnDestroy() {
   _isSubscribed = false;
 }
 
-const Place::Occupants& Place::occupants() const {
+Place::Occupants& Place::occupants() const {
   const engine::GameObject* self = gameObject();
   if (_occupants && _occupants->childrenVersion == self->childrenVersion()) return *_occupants;
   Occupants found{.childrenVersion = self->childrenVersion()};
@@ -61,8 +61,13 @@ bool Place::IsEmpty() const {
 }
 
 Item* Place::GetItem() const {
-  engine::GameObject* child = occupants().item;
-  return child ? child->GetComponent<Item>() : nullptr;
+  Occupants& o = occupants();
+  if (!o.item) return nullptr;
+  if (o.itemComponentsVersion != o.item->componentsVersion()) {
+    o.itemComponent = o.item->GetComponent<Item>();
+    o.itemComponentsVersion = o.item->componentsVersion();
+  }
+  return o.itemComponent;
 }
 
 BoxView* Place::GetBox() const {

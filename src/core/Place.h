@@ -66,9 +66,12 @@ class Place : public WorldDependentItem {
     engine::GameObject* item = nullptr;
     engine::GameObject* box = nullptr;
     engine::GameObject* first = nullptr;
+    // The item's Item component, as of a version of the item's components.
+    std::optional<uint64_t> itemComponentsVersion;
+    Item* itemComponent = nullptr;
   };
 
-  const Occupants& occupants() const;
+  Occupants& occupants() const;
   void OnItemDrag(Item* item, bool isDrag);
 
   mutable std::optional<Occupants> _occupants;

@@ -83,6 +83,7 @@ std::unique_ptr<GameObject> Engine::Copy(const GameObject& original) {
     auto cc = c->_cloner(*c);
     cc->_gameObject = copy.get();
     copy->_components.push_back(std::move(cc));
+    ++copy->_componentsVersion;
   }
   for (const auto& child : original._children) copy->AdoptChild(Copy(*child));
   return copy;
@@ -111,6 +112,7 @@ void Engine::Destroy(GameObject* object) {
 void Engine::Destroy(Component* component) {
   if (!component || component->_destroying) return;
   component->_destroying = true;
+  ++component->_gameObject->_componentsVersion;
   if (component->shapesInterface()) ++_interfaceChanges;
   component->RefreshUpdates();
   _destroyComponents.emplace_back(component);
@@ -274,7 +276,9 @@ void Engine::DestroyNow(Component* component) {
   if (component->_awoken) component->OnDestroy();
   auto& list = component->_gameObject->_components;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
-  if (it != list.end()) list.erase(it);
+  if (it == list.end()) return;
+  ++component->_gameObject->_componentsVersion;
+  list.erase(it);
 }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn, bool includeInactive) {

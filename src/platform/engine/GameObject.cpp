@@ -88,6 +88,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   component->_gameObject = this;
   Component* c = component.get();
   _components.push_back(std::move(component));
+  ++_componentsVersion;
   if (_engine) _engine->OnComponentAdded(*c);
   return c;
 }

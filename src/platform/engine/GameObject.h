@@ -49,6 +49,9 @@ class GameObject : public Object {
   // was marked for destruction. What is worked out from the children (and the tags they came
   // with) stays true while the count stays.
   uint64_t childrenVersion() const { return _childrenVersion; }
+  // Counts the changes to the list of components: one added, or marked for destruction, or
+  // removed. What GetComponent answers stays true while the count stays.
+  uint64_t componentsVersion() const { return _componentsVersion; }
 
   // Moves this object under a new parent (null: a scene root), keeping its world position when
   // asked. Not allowed for templates' parts or across the template/scene line.
@@ -108,6 +111,7 @@ class GameObject : public Object {
   bool _activeInHierarchy = true;  // kept up to date by RefreshActive
   bool _destroyed = false;
   uint64_t _childrenVersion = 0;
+  uint64_t _componentsVersion = 0;
   mutable SiblingSlot _siblingSlot;  // reset when the object joins a list
   bool _template = false;
   bool _surviveSceneChange = false;

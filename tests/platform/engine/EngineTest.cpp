@@ -113,6 +113,28 @@ TEST_F(EngineLifecycleTest, ChildrenVersionFollowsTheChildrenList) {
   EXPECT_TRUE(moved()) << "left";
 }
 
+// GetComponent's answer changes only with the components version: added, marked, removed.
+TEST_F(EngineLifecycleTest, ComponentsVersionFollowsWhatGetComponentFinds) {
+  GameObject* object = engine.CreateGameObject("object");
+  uint64_t seen = object->componentsVersion();
+  auto moved = [&] {
+    const bool changed = object->componentsVersion() != seen;
+    seen = object->componentsVersion();
+    return changed;
+  };
+  auto* recorder = object->AddComponent<Recorder>();
+  EXPECT_TRUE(moved()) << "added";
+  object->SetActive(false);
+  object->SetActive(true);
+  engine.CreateGameObject("child", object)->AddComponent<Recorder>();
+  EXPECT_FALSE(moved()) << "switched off and on, a child's component";
+  engine.Destroy(recorder);
+  EXPECT_TRUE(moved()) << "marked for destruction";
+  EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+  Frame();
+  EXPECT_TRUE(moved()) << "removed";
+}
+
 TEST_F(EngineLifecycleTest, WorldPositionFollowsParents) {
   GameObject* parent = engine.CreateGameObject("p");
   parent->transform().SetLocalPosition({10, 0, 0});
