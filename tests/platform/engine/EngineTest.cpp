@@ -84,17 +84,23 @@ TEST_F(EngineLifecycleTest, InstantiateCopiesTemplateWithoutTouchingIt) {
   EXPECT_EQ(engine.FindObjectsOfTypeAll<Recorder>().size(), 2u);
 }
 
+// A question whether the count read has moved since it was last asked.
+template <class Read>
+auto MovedSinceLastAsked(Read read) {
+  return [read, seen = read()]() mutable {
+    const uint64_t now = read();
+    const bool changed = now != seen;
+    seen = now;
+    return changed;
+  };
+}
+
 // Every change to an object's list of children moves its version on; its grandchildren and its
 // own moves do not.
 TEST_F(EngineLifecycleTest, ChildrenVersionFollowsTheChildrenList) {
   GameObject* place = engine.CreateGameObject("place");
   GameObject* elsewhere = engine.CreateGameObject("elsewhere");
-  uint64_t seen = place->childrenVersion();
-  auto moved = [&] {
-    const bool changed = place->childrenVersion() != seen;
-    seen = place->childrenVersion();
-    return changed;
-  };
+  auto moved = MovedSinceLastAsked([place] { return place->childrenVersion(); });
   GameObject* first = engine.CreateGameObject("first", place);
   EXPECT_TRUE(moved()) << "joined";
   GameObject* second = engine.CreateGameObject("second", place);
@@ -116,12 +122,7 @@ TEST_F(EngineLifecycleTest, ChildrenVersionFollowsTheChildrenList) {
 // GetComponent's answer changes only with the components version: added, marked, removed.
 TEST_F(EngineLifecycleTest, ComponentsVersionFollowsWhatGetComponentFinds) {
   GameObject* object = engine.CreateGameObject("object");
-  uint64_t seen = object->componentsVersion();
-  auto moved = [&] {
-    const bool changed = object->componentsVersion() != seen;
-    seen = object->componentsVersion();
-    return changed;
-  };
+  auto moved = MovedSinceLastAsked([object] { return object->componentsVersion(); });
   auto* recorder = object->AddComponent<Recorder>();
   EXPECT_TRUE(moved()) << "added";
   object->SetActive(false);
