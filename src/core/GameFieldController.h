@@ -64,7 +64,7 @@ class GameFieldController : public WorldControllerBase<GameFieldController>,
   // Places wanted at the current level: defaultPlacesCount + the level.
   int PlacesTarget() const;
   int FreeSpaceCount() const;
-  // FreeSpaceCount() > 0, stopping at the first free place: asked every frame.
+  // FreeSpaceCount() > 0, stopping at the first free place.
   bool HasFreeSpace() const;
   int MaxItemGradeOnField() const;
   // The field's income now: the sum of its items' coins per second.

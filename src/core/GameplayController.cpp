@@ -79,7 +79,7 @@ int GameplayController::TimerBoxRemainingInt() const {
 void GameplayController::ClickBox() {
   if (!_gfc) return;
   OnBoxClicked.Raise();
-  if (FreeSpaceCount() <= 0) return;
+  if (!HasFreeSpace()) return;
   GameEvents::onCrateButtonTapped.Raise(world());
   _timerBox = std::min(_timerBox + timePerClick, TimeForBoxCurrent());
 }
@@ -144,10 +144,6 @@ void GameplayController::IncrementTimer() {
   if (_timerBox < t) return;
   _timerBox = t;
   OnBoxReady.Raise();
-}
-
-int GameplayController::FreeSpaceCount() const {
-  return _gfc ? _gfc->FreeSpaceCount() : 0;
 }
 
 bool GameplayController::HasFreeSpace() const {

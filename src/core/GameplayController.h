@@ -81,7 +81,6 @@ class GameplayController : public WorldControllerBase<GameplayController>,
  private:
   float TimeForBoxDividedBy(float divisor) const;
   void IncrementTimer();
-  int FreeSpaceCount() const;
   bool HasFreeSpace() const;
 
   float _timerBox = 0;

@@ -132,7 +132,7 @@ void ShopItem::Buy() {
 
 void ShopItem::BuyAds() {
   const GameFieldController* field = GameFieldController::GetInstance(_world);
-  if (!field || field->FreeSpaceCount() <= 0) {
+  if (!field || !field->HasFreeSpace()) {
     if (PopupController* popups = PopupController::instance()) popups->ShowNotEnoghSpacePopup();
     return;
   }

@@ -61,7 +61,7 @@ void ShopController::BuyShopItem(int itemGrade, bool isFree) {
                          " is not for sale");
     return;
   }
-  if (!isFree && field->FreeSpaceCount() <= 0) {
+  if (!isFree && !field->HasFreeSpace()) {
     ShowNotEnoughSpace();
     return;
   }
@@ -105,7 +105,7 @@ void ShopController::PlayBuySound() const {
 
 bool ShopController::GetFreeGift() {
   GameFieldController* field = gameFieldController();
-  if (!field || field->FreeSpaceCount() <= 0) {
+  if (!field || !field->HasFreeSpace()) {
     ShowNotEnoughSpace();
     return false;
   }
@@ -144,7 +144,7 @@ void ShopController::Update() {
   if (_timer <= kFreeCrateRetry) return;
   _timer = 0;
   const GameFieldController* field = gameFieldController();
-  if (!field || field->FreeSpaceCount() <= 0) return;
+  if (!field || !field->HasFreeSpace()) return;
   const int grade = _spawnFreeBoxes.front();
   _spawnFreeBoxes.erase(_spawnFreeBoxes.begin());
   BuyShopItem(grade, true);
